@@ -1,0 +1,54 @@
+#include "Application.h"
+
+#include <algorithm>
+
+#include "Services.h"
+
+TApplication* Application = new TApplication();
+TScreen* Screen = new TScreen();
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+void TApplication::Release(TForm* form)
+{
+    if (std::find(released_.begin(), released_.end(), form) == released_.end()) released_.push_back(form);
+}
+
+void TApplication::FreeReleased()
+{
+    std::vector<TForm*> forms;
+    forms.swap(released_);
+    for (TForm* form : forms) delete form;
+}
+
+bool TApplication::Idle()
+{
+    FreeReleased();
+    bool done = true;
+    if (OnIdle) Guarded([&] { OnIdle(this, done); });
+    return done;
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+}
+
+int TScreen::Width() const { return ScreenRect().Width(); }
+
+int TScreen::Height() const { return ScreenRect().Height(); }
+
+TRect TScreen::WorkAreaRect() const { return ::WorkAreaRect(); }
+
+void TScreen::RemoveForm(TForm* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Graphics.h"
+
+// 32 bits a pixel, bytes B, G, R, X in memory.
+class TBitmap : public TGraphic {
+public:
+    SETTINGS_CLASS(TBitmap)
+    TBitmap();
+    TBitmap(int width, int height);
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetWidth(int width) { SetSize(width, height_); }
+    void SetHeight(int height) { SetSize(width_, height); }
+    void SetSize(int width, int height);  // keeps nothing of the old content
+
+    std::uint8_t* ScanLine(int y);
+    const std::uint8_t* ScanLine(int y) const;
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+    void Fill(TColor color);
+
+    TCanvas& Canvas() { return canvas_; }
+    void Draw(TCanvas& canvas, const TRect& dest) const override;
+    std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TBitmap>(*this); }
+
+    void SaveToPNG(const std::string& path) const;  // raises EInvalidGraphic when it cannot be written
+
+private:
+    void AttachCanvas();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    TCanvas canvas_;
+};
+
+// A copy of source scaled to width by height with smooth filtering, as a photograph wants.
+TBitmap ScaleSmooth(const TBitmap& source, int width, int height);
+
+// Pixel words hold 0xFFRRGGBB; TColor holds $00BBGGRR.
+constexpr std::uint32_t PixelFromRGB(TColor rgb)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(rgb & 0xFF) << 16) | (static_cast<std::uint32_t>(rgb) & 0xFF00) |
+           ((static_cast<std::uint32_t>(rgb) >> 16) & 0xFF);
+}
+constexpr TColor RGBFromPixel(std::uint32_t p)
+{
+    return static_cast<TColor>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+}
+
+// The classic block copy between two canvases.
+void BitBlt(TCanvas& dest, int x, int y, int width, int height, const TCanvas& source, int sx, int sy, unsigned rop);

@@ -1,0 +1,95 @@
+#include "Classes.h"
+
+#include <algorithm>
+#include <cctype>
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+TComponent::TComponent(TComponent* owner)
+{
+    if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    state_.Include(csDestroying);
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents()
+{
+    // Last first; a component may take others with it, so re-read the list each time.
+    while (!components_.empty()) delete components_.back();
+}
+
+void TComponent::SetName(const std::string& name) { name_ = name; }
+
+void TComponent::SetDesigning(bool designing)
+{
+    if (designing)
+        state_.Include(csDesigning);
+    else
+        state_.Exclude(csDesigning);
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    if (name.empty()) return nullptr;
+    for (TComponent* c : components_)
+        if (SameText(c->Name(), name)) return c;
+    return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    if (component->owner_) component->owner_->RemoveComponent(component);
+    components_.push_back(component);
+    component->owner_ = this;
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    auto it = std::find(components_.begin(), components_.end(), component);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    component->owner_ = nullptr;
+    Notification(component, opRemove);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
+
+void TStrings::Insert(int index, const std::string& s)
+{
+    items_.insert(items_.begin() + std::clamp(index, 0, Count()), s);
+    Changed();
+}
+
+void TStrings::Delete(int index)
+{
+    if (index < 0 || index >= Count()) return;
+    items_.erase(items_.begin() + index);
+    Changed();
+}
+
+int TStrings::IndexOf(std::string_view s) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (SameText(items_[static_cast<size_t>(i)], s)) return i;
+    return -1;
+}
+
+std::string TStrings::Text() const
+{
+    std::string text;
+    for (const auto& line : items_) text += line + "\n";
+    return text;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Types.h"
+
+// Several rules compare exact class names, so every class reports its own.
+class TObject {
+public:
+    virtual ~TObject() = default;
+    virtual const char* ClassName() const { return "TObject"; }
+    bool ClassNameIs(std::string_view name) const { return name == ClassName(); }
+};
+
+#define SETTINGS_CLASS(Name) \
+    const char* ClassName() const override { return #Name; }
+
+enum TComponentStateKind : std::uint8_t { csLoading, csReading, csDesigning, csDestroying };
+using TComponentState = TSet<TComponentStateKind>;
+
+enum TOperation : std::uint8_t { opInsert, opRemove };
+
+class TComponent : public TObject {
+public:
+    SETTINGS_CLASS(TComponent)
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return owner_; }
+    const std::vector<TComponent*>& Components() const { return components_; }
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    TComponent* FindComponent(std::string_view name) const;  // case-insensitive
+
+    const std::string& Name() const { return name_; }
+    virtual void SetName(const std::string& name);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    TComponentState ComponentState() const { return state_; }
+    bool InState(TComponentStateKind kind) const { return state_.Contains(kind); }
+    void SetDesigning(bool designing);
+    void BeginLoading() { state_.Include(csLoading); }
+
+    // Called by the layout reader on every component once the whole layout exists.
+    virtual void Loaded() { state_.Exclude(csLoading); }
+    // Where the layout reader hangs a nested component (a control's parent, a menu item's parent item).
+    virtual void SetParentComponent(TComponent* parent);
+
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+protected:
+    virtual void Notification(TComponent* component, TOperation operation);
+    void DestroyComponents();
+
+private:
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
+    std::string name_;
+    int tag_ = 0;
+    TComponentState state_;
+};
+
+bool SameText(std::string_view a, std::string_view b);
+
+class TStrings {
+public:
+    virtual ~TStrings() = default;
+    int Count() const { return static_cast<int>(items_.size()); }
+    const std::string& operator[](int index) const { return items_.at(static_cast<size_t>(index)); }
+    const std::vector<std::string>& Items() const { return items_; }
+    void Add(const std::string& s) { items_.push_back(s); Changed(); }
+    void Insert(int index, const std::string& s);
+    void Delete(int index);
+    void Clear() { items_.clear(); Changed(); }
+    void Assign(const TStrings& other) { items_ = other.items_; Changed(); }
+    void Assign(std::vector<std::string> items) { items_ = std::move(items); Changed(); }
+    int IndexOf(std::string_view s) const;
+    std::string Text() const;  // each line ends in a line break
+    friend bool operator==(const TStrings& a, const TStrings& b) { return a.items_ == b.items_; }
+
+protected:
+    virtual void Changed() {}
+
+private:
+    std::vector<std::string> items_;
+};
+
+class TStringList : public TStrings {};

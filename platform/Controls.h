@@ -1,0 +1,169 @@
+#pragma once
+
+#include <string>
+
+#include "Classes.h"
+#include "Events.h"
+#include "Graphics.h"
+#include "Messages.h"
+
+class TWinControl;
+
+enum TControlStyleKind : std::uint8_t {
+    csAcceptsControls,
+    csCaptureMouse,
+    csClickEvents,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csReplicatable
+};
+using TControlStyle = TSet<TControlStyleKind>;
+
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;  // 0: no limit
+    int MaxHeight = 0;
+    friend bool operator==(const TSizeConstraints&, const TSizeConstraints&) = default;
+};
+
+class TControl : public TComponent {
+public:
+    SETTINGS_CLASS(TControl)
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+    void SetParentComponent(TComponent* parent) override;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+    TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+    // The client origin in screen coordinates.
+    virtual TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool value);
+    // Visible here and in every parent up to a window that is on screen.
+    bool Showing() const;
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign value);
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors value) { anchors_ = value; }
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& value);
+    TControlStyle ControlStyle() const { return controlStyle_; }
+    void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    // The size the content asks for; false when the control has no content size.
+    virtual bool CanAutoSize(int& newWidth, int& newHeight);
+
+    TColor Color() const;
+    virtual void SetColor(TColor value);
+    const TFont& Font() const;
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+    const std::string& Caption() const { return caption_; }
+    virtual void SetCaption(const std::string& value);
+    void SetName(const std::string& name) override;
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& value) { hint_ = value; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value) { showHint_ = value; }
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool value) { parentShowHint_ = value; }
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+    // The palette the control draws with; 0 for none.
+    virtual std::uintptr_t GetPalette() const { return 0; }
+
+    virtual void Click();
+    std::intptr_t Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
+    virtual void WndProc(TMessage& message);
+    virtual void DefaultHandler(TMessage& message);
+
+    virtual void Invalidate();
+    virtual void Update();
+    void Repaint();
+    void BringToFront();
+    void SendToBack();
+
+    // Mouse input routed here by the parent window, in this control's client coordinates.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+
+    void Loaded() override;
+
+protected:
+    virtual void AdjustSize();
+    virtual void Resize();
+    virtual void FontChanged();
+    void RequestAlign();
+
+private:
+    friend class TWinControl;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool autoSize_ = false;
+    bool parentFont_ = true;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    bool parentColor_ = false;
+    TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    TSizeConstraints constraints_;
+    TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    TColor color_ = clWindow;
+    TFont font_;
+    std::string caption_;
+    std::string hint_;
+};
+
+// A control without a window: its parent paints it, and its canvas is the parent's surface.
+class TGraphicControl : public TControl {
+public:
+    SETTINGS_CLASS(TGraphicControl)
+    using TControl::TControl;
+    TCanvas& Canvas() { return canvas_; }
+    void Invalidate() override;
+    void Update() override;
+    // Called by the parent with the canvas on the parent's back buffer.
+    void PaintOn(TBitmap& surface, const TRect& clip);
+
+protected:
+    virtual void Paint() {}
+
+private:
+    TCanvas canvas_;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "Menus.h"
+#include "WinControl.h"
+
+// Fixed frame metrics, so outer and client sizes relate the same way on every machine.
+struct TFrameMetrics {
+    static constexpr int SizingBorder = 4;
+    static constexpr int FixedBorder = 3;
+    static constexpr int Caption = 19;
+    static constexpr int SmallCaption = 15;
+    static constexpr int MenuBar = 19;
+};
+
+using THandler = std::variant<TNotifyEvent, TKeyPressEvent, TCloseEvent, TMouseEvent, TMouseMoveEvent>;
+
+class TForm : public TCustomControl {
+public:
+    SETTINGS_CLASS(TForm)
+    // A form built in code, without a stored layout.
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    TCloseEvent OnClose;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle value);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition value) { position_ = value; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState value);
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool value) { autoScroll_ = value; }
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int value);
+    void SetClientHeight(int value);
+    TPoint ClientOrigin() const override;
+    // Frame thicknesses of the current border style: sides, and caption plus menu bar.
+    int FrameWidth() const;
+    int FrameTop() const;
+
+    void SetVisible(bool value) override;
+    void Close();
+    // The window has the keyboard.
+    bool Active();
+    // The window as a person sees it, menu bar included, drawn by the native toolkit.
+    void Snapshot(TBitmap& bitmap);
+    // Brings a shown window to the front and gives it the keyboard.
+    void BringWindowToFront();
+
+    // The native window was moved or resized by the user or the window manager.
+    void NativeGeometryChanged(const TRect& clientArea);
+
+    // The layout binds events to the form's handlers by name and sets its published
+    // references to the components of the same name.
+    const THandler* FindHandler(std::string_view name) const;
+    // False when the form publishes a reference of that name of another class.
+    bool SetPublishedField(const std::string& name, TComponent* component);
+
+protected:
+    std::unique_ptr<TWinHandle> CreateHandle() override;
+    void InitializeHandle() override;
+    TRect HandleBounds() const override;
+    void Notification(TComponent* component, TOperation operation) override;
+    // Reads the stored layout named after the form's class, then runs OnCreate.
+    void LoadLayout();
+    void RegisterHandler(const std::string& name, THandler handler);
+    template <class T>
+    void PublishField(const std::string& name, T*& field)
+    {
+        fields_[name] = [&field](TComponent* c) {
+            field = dynamic_cast<T*>(c);
+            return field != nullptr;
+        };
+    }
+    TFormHandle* FormHandle();
+
+private:
+    void MenuChanged();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    TMainMenu* menu_ = nullptr;
+    TWinControl* activeControl_ = nullptr;
+    int pixelsPerInch_ = 96;
+    bool autoScroll_ = true;
+    bool syncingGeometry_ = false;
+    std::map<std::string, THandler, std::less<>> handlers_;
+    std::map<std::string, std::function<bool(TComponent*)>, std::less<>> fields_;
+};
+
+std::unique_ptr<TFormHandle> NewFormHandle(TForm* form);
+
+// The form a control stands on, or none.
+TForm* GetParentForm(TControl* control);

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Classes.h"
+#include "Events.h"
+#include "Types.h"
+
+// The colour a TColor stands for, as $00BBGGRR; system colours come from the application palette.
+TColor ColorToRGB(TColor color);
+
+enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle>;
+constexpr int DEFAULT_CHARSET = 1;
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11;  // negative: character height in pixels; positive: cell height
+    TColor Color = clWindowText;
+    TFontStyles Style;
+    int Charset = DEFAULT_CHARSET;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psClear };
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+    int Width = 1;
+};
+
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TBitmap;
+class TCanvas;
+
+// A picture that can draw itself stretched into a box of a canvas.
+class TGraphic : public TObject {
+public:
+    SETTINGS_CLASS(TGraphic)
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    bool Empty() const { return Width() <= 0 || Height() <= 0; }
+    virtual void Draw(TCanvas& canvas, const TRect& dest) const = 0;
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
+    bool Transparent() const { return transparent_; }
+    virtual void SetTransparent(bool value) { transparent_ = value; }
+    // A 32-bit picture has no palette.
+    virtual std::uintptr_t Palette() const { return 0; }
+    bool PaletteModified() const { return paletteModified_; }
+    void SetPaletteModified(bool value) { paletteModified_ = value; }
+
+private:
+    bool transparent_ = false;
+    bool paletteModified_ = false;
+};
+
+constexpr unsigned SRCCOPY = 0x00CC0020;
+
+class TCanvas {
+public:
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // Draws on surface with canvas (0, 0) at origin, never outside clip (surface coordinates).
+    void Attach(TBitmap* surface, TPoint origin, const TRect& clip);
+    void Detach() { surface_ = nullptr; }
+    TBitmap* Surface() const { return surface_; }
+    TPoint Origin() const { return origin_; }
+    TRect ClipRect() const;  // in canvas coordinates
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void FillRect(const TRect& r);
+    void FrameRect(const TRect& r);  // in the brush colour, as the classic call does
+    void MoveTo(int x, int y) { pos_ = {x, y}; }
+    void LineTo(int x, int y);
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void Draw(int x, int y, const TGraphic& graphic);
+    void StretchDraw(const TRect& dest, const TGraphic& graphic);
+
+    // Text in Font; flags of DrawText.
+    void TextOut(int x, int y, const std::string& text);
+    void TextRect(const TRect& r, int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    void DrawText(const TRect& r, const std::string& text, unsigned flags);
+
+private:
+    template <class Inside>
+    void FillShape(int x1, int y1, int x2, int y2, Inside inside);
+    void PutPixel(int x, int y, TColor rgb);
+    bool PenVisible() const { return Pen.Style != psClear; }
+
+    TBitmap* surface_ = nullptr;
+    TPoint origin_;
+    TRect clip_;
+    TPoint pos_;
+};
+
+// DrawText flags.
+constexpr unsigned DT_LEFT = 0x0000;
+constexpr unsigned DT_CENTER = 0x0001;
+constexpr unsigned DT_RIGHT = 0x0002;
+constexpr unsigned DT_VCENTER = 0x0004;
+constexpr unsigned DT_WORDBREAK = 0x0010;
+constexpr unsigned DT_SINGLELINE = 0x0020;
+constexpr unsigned DT_NOPREFIX = 0x0800;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Types.h"
+
+class TBitmap;
+
+// The native side of a windowed control. The model owns the truth; a handle mirrors it and
+// reports user input back. Made by the Qt bridge on demand.
+class TWinHandle {
+public:
+    virtual ~TWinHandle() = default;
+    // Client-area bounds in the parent's client coordinates (a window's: on the screen).
+    virtual void SetBounds(const TRect& bounds) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void SetParentHandle(TWinHandle* parent) = 0;
+    virtual void Raise() = 0;
+    virtual void Invalidate(const TRect& area) = 0;
+    virtual void Update() = 0;
+    virtual void SetFocus() = 0;
+    // Draws the native window's current look into a bitmap of its size.
+    virtual void Render(TBitmap& into) = 0;
+    // Where the native windows of child controls go.
+    virtual void* ClientWidget() = 0;
+};
+
+class TMainMenu;
+
+// The native side of a form: a top-level window with a menu bar above its client area.
+class TFormHandle : public TWinHandle {
+public:
+    virtual void ShowWindow(int windowState) = 0;
+    virtual void SetMenu(TMainMenu* menu) = 0;
+    virtual void SetFrame(int borderStyle, bool stayOnTop) = 0;
+    virtual void Activate() = 0;
+    virtual bool IsActive() const = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Bitmap.h"
+
+class TJPEGImage : public TGraphic {
+public:
+    SETTINGS_CLASS(TJPEGImage)
+    int Width() const override { return bitmap_.Width(); }
+    int Height() const override { return bitmap_.Height(); }
+    void Draw(TCanvas& canvas, const TRect& dest) const override;
+    std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TJPEGImage>(*this); }
+
+    // Decodes a whole JPEG file; raises EInvalidGraphic for damaged or cut-short data and
+    // then keeps the picture it had.
+    void LoadFromBytes(const std::uint8_t* data, size_t size);
+    // The classic stream form: a 4-byte little-endian byte count, then the file.
+    void LoadFromStream(const std::uint8_t* data, size_t size);
+    const TBitmap& Bitmap() const { return bitmap_; }
+
+private:
+    TBitmap bitmap_;
+    // The photograph is repainted at one size again and again: scale it once.
+    mutable std::shared_ptr<const TBitmap> scaled_;
+};

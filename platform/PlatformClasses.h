@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ClassRegistry.h"
+#include "ExtCtrls.h"
+
+// Name tables shared by the classes that publish these types.
+extern const TEnumNames<TAlign> AlignNames;
+extern const TEnumNames<TAnchorKind> AnchorNames;
+extern const TEnumNames<TBevelCut> BevelNames;
+extern const TEnumNames<TFormBorderStyle> BorderStyleNames;
+extern const TEnumNames<TAlignment> AlignmentNames;
+
+namespace published_detail {
+
+extern const TEnumNames<TFontStyle> FontStyleNames;
+
+template <class C>
+void FontProperty(TPublished<C>& p, const std::string& name, std::function<void(TFont&, const TLayoutValue&)> set)
+{
+    p.Custom("Font." + name, [set](C& c, const TLayoutValue& v, TReadContext&) {
+        TFont font = c.Font();
+        set(font, v);
+        c.SetFont(font);
+    });
+}
+
+template <class C>
+void ConstraintProperty(TPublished<C>& p, const std::string& name, int TSizeConstraints::*field)
+{
+    p.Custom("Constraints." + name, [field](C& c, const TLayoutValue& v, TReadContext&) {
+        TSizeConstraints constraints = c.Constraints();
+        constraints.*field = v.AsInt();
+        c.SetConstraints(constraints);
+    });
+}
+
+int CharsetFromValue(const TLayoutValue& v);
+
+}  // namespace published_detail
+
+// Property groups that control classes publish, each class choosing its own.
+
+// Placement, visibility, hints and the mouse.
+template <class C>
+TPublished<C>& PublishControlBasics(TPublished<C>& p)
+{
+    p.Bool("Visible", &C::SetVisible)
+        .Bool("Enabled", &C::SetEnabled)
+        .Bool("ShowHint", &C::SetShowHint)
+        .Bool("ParentShowHint", &C::SetParentShowHint)
+        .template Enum<TAlign>("Align", &C::SetAlign, AlignNames)
+        .template Set<TAnchorKind>("Anchors", &C::SetAnchors, AnchorNames)
+        .template Event<TNotifyEvent>("OnClick", &C::OnClick)
+        .template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick)
+        .template Event<TMouseEvent>("OnMouseDown", &C::OnMouseDown)
+        .template Event<TMouseEvent>("OnMouseUp", &C::OnMouseUp)
+        .template Event<TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove);
+    published_detail::ConstraintProperty(p, "MinWidth", &TSizeConstraints::MinWidth);
+    published_detail::ConstraintProperty(p, "MinHeight", &TSizeConstraints::MinHeight);
+    published_detail::ConstraintProperty(p, "MaxWidth", &TSizeConstraints::MaxWidth);
+    published_detail::ConstraintProperty(p, "MaxHeight", &TSizeConstraints::MaxHeight);
+    return p;
+}
+
+// Caption, colour and font.
+template <class C>
+TPublished<C>& PublishAppearance(TPublished<C>& p)
+{
+    p.String("Caption", &C::SetCaption)
+        .Color("Color", &C::SetColor)
+        .Bool("ParentColor", &C::SetParentColor)
+        .Bool("ParentFont", &C::SetParentFont);
+    using published_detail::FontProperty;
+    FontProperty(p, "Name", [](TFont& f, const TLayoutValue& v) { f.Name = v.AsString(); });
+    FontProperty(p, "Height", [](TFont& f, const TLayoutValue& v) { f.Height = v.AsInt(); });
+    FontProperty(p, "Size", [](TFont& f, const TLayoutValue& v) { f.Height = -(v.AsInt() * 96 + 36) / 72; });
+    FontProperty(p, "Color", [](TFont& f, const TLayoutValue& v) { f.Color = ColorFromValue(v); });
+    FontProperty(p, "Charset", [](TFont& f, const TLayoutValue& v) { f.Charset = published_detail::CharsetFromValue(v); });
+    FontProperty(p, "Style", [](TFont& f, const TLayoutValue& v) {
+        f.Style = {};
+        for (const std::string& item : v.AsSet()) f.Style.Include(EnumFromName(published_detail::FontStyleNames, item));
+    });
+    return p;
+}
+
+// The keyboard: tab order and focus events.
+template <class C>
+TPublished<C>& PublishFocus(TPublished<C>& p)
+{
+    return p.Int("TabOrder", &C::SetTabOrder)
+        .Bool("TabStop", &C::SetTabStop)
+        .template Event<TNotifyEvent>("OnEnter", &C::OnEnter)
+        .template Event<TNotifyEvent>("OnExit", &C::OnExit);
+}

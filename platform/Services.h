@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Types.h"
+
+// Platform services, each with a seam so tests can stand in for the machine.
+
+TPoint GetCursorPos();
+void SetCursorPosHook(std::function<TPoint()> hook);
+
+class TForm;
+
+// Delivers a message to a form through its window procedure once the current handler is
+// done; dropped when the form is gone by then.
+void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
+
+// The screen and its work area (the screen less panels and docks).
+TRect ScreenRect();
+TRect WorkAreaRect();
+void OverrideScreen(const TRect& screen, const TRect& workArea);
+void RestoreScreen();
+
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_OKCANCEL = 0x0001;
+constexpr unsigned MB_YESNO = 0x0004;
+constexpr unsigned MB_RETRYCANCEL = 0x0005;
+constexpr unsigned MB_ICONERROR = 0x0010;
+constexpr unsigned MB_ICONQUESTION = 0x0020;
+constexpr unsigned MB_ICONWARNING = 0x0030;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDRETRY = 4;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// A modal message box for people; tests answer it through the hook.
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+void SetMessageBoxHook(std::function<int(const std::string& text, const std::string& caption, unsigned flags)> hook);

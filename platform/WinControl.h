@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Controls.h"
+#include "Handle.h"
+
+class TWinControl : public TControl {
+public:
+    SETTINGS_CLASS(TWinControl)
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    // Graphic and windowed children together, in paint order.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    int IndexOfControl(const TControl* control) const;
+    void MoveControl(TControl* control, int index);
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool value) override;
+    void SetEnabled(bool value) override;
+    void SetCaption(const std::string& value) override;
+    void SetParent(TWinControl* parent) override;
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int value) { tabOrder_ = value; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value) { tabStop_ = value; }
+
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    TWinHandle* Handle();
+    void HandleNeeded() { Handle(); }
+
+    void Invalidate() override;
+    void Update() override;
+    // Repaints a part of the client area, as a graphic child asks when it changes.
+    void InvalidateRect(const TRect& area);
+
+    // The synchronous paint path, without the event loop: the control as it looks, its
+    // windowed children included, into a bitmap of its client size.
+    void PaintTo(TBitmap& bitmap);
+    // The back buffer of an own-painted window: background, own Paint, graphic children.
+    virtual void PaintWindow(TBitmap& buffer, const TRect& area);
+    virtual bool OwnPainted() const { return false; }
+    bool PaintPending() const { return paintPending_; }
+
+    // Mouse input from the native window, in client coordinates; routed to the graphic child
+    // under the mouse (the last in Controls first) or kept by this control.
+    void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void NativeMouseMove(TShiftState shift, int x, int y);
+    TControl* ControlAtPos(TPoint p) const;
+
+    void Loaded() override;
+
+protected:
+    virtual void PaintContent(TBitmap&) {}
+    virtual std::unique_ptr<TWinHandle> CreateHandle();
+    virtual void InitializeHandle();
+    void DestroyHandle();
+    virtual TRect HandleBounds() const { return BoundsRect(); }
+    void PushBounds();
+    virtual void AlignControls(int oldClientWidth, int oldClientHeight);
+    bool paintPending_ = false;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void ApplyAnchors(TControl* control, int dw, int dh, int oldClientWidth, int oldClientHeight);
+
+    std::vector<TControl*> controls_;
+    std::unique_ptr<TWinHandle> handle_;
+    TControl* mouseCapture_ = nullptr;
+    bool aligning_ = false;
+    int tabOrder_ = -1;
+    bool tabStop_ = false;
+};
+
+// A windowed control that paints itself on a canvas.
+class TCustomControl : public TWinControl {
+public:
+    SETTINGS_CLASS(TCustomControl)
+    using TWinControl::TWinControl;
+    TCanvas& Canvas() { return canvas_; }
+    bool OwnPainted() const override { return true; }
+
+protected:
+    void PaintContent(TBitmap& buffer) override;
+    virtual void Paint() {}
+
+private:
+    TCanvas canvas_;
+};
+
+// The own-painted surface that the Qt bridge makes for a windowed control.
+std::unique_ptr<TWinHandle> NewSurfaceHandle(TWinControl* control);

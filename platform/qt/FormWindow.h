@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QWidget>
+
+#include "../Forms.h"
+#include "QtHandle.h"
+#include "Surface.h"
+
+// The top-level window of a form: its menu bar above the client surface.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form);
+    Surface* Client() const { return client_; }
+    void SetMenu(TMainMenu* menu);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void LayOut();
+    void RebuildMenu();
+    void ReportGeometry();
+
+    TForm* form_;
+    Surface* client_;
+    QMenuBar* menuBar_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    bool rebuildQueued_ = false;
+};
+
+class QtFormHandle : public TFormHandle {
+public:
+    explicit QtFormHandle(TForm* form) : window_(new FormWindow(form)), handle_(window_) {}
+
+    void SetBounds(const TRect& r) override { handle_.SetBounds(r); }
+    void SetVisible(bool visible) override { handle_.SetVisible(visible); }
+    void SetEnabled(bool enabled) override { handle_.SetEnabled(enabled); }
+    void SetText(const std::string& text) override { window_->setWindowTitle(QString::fromStdString(text)); }
+    void SetParentHandle(TWinHandle*) override {}
+    void Raise() override { window_->raise(); }
+    void Invalidate(const TRect& area) override { window_->Client()->update(area.Left, area.Top, area.Width(), area.Height()); }
+    void Update() override { window_->Client()->repaint(); }
+    void SetFocus() override { window_->activateWindow(); }
+    void Render(TBitmap& into) override;
+    void* ClientWidget() override { return window_->Client(); }
+
+    void ShowWindow(int windowState) override;
+    void SetMenu(TMainMenu* menu) override { window_->SetMenu(menu); }
+    void SetFrame(int borderStyle, bool stayOnTop) override;
+    void Activate() override;
+    bool IsActive() const override { return window_->isActiveWindow(); }
+
+private:
+    FormWindow* window_;
+    QtHandle handle_;  // owns the window
+};

@@ -1,0 +1,141 @@
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <optional>
+
+#include "../Application.h"
+#include "../Services.h"
+
+namespace {
+
+int argumentCount = 1;
+char programName[] = "Settings";
+char* arguments[] = {programName, nullptr};
+QApplication* toolkit = nullptr;
+
+std::function<TPoint()> cursorHook;
+std::optional<std::pair<TRect, TRect>> screenOverride;
+std::function<int(const std::string&, const std::string&, unsigned)> messageBoxHook;
+
+TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+}  // namespace
+
+void TApplication::Initialize()
+{
+    if (qApp) return;
+    toolkit = new QApplication(argumentCount, arguments);
+    // One look on every desktop, so own-painted panels and native widgets always match.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setWindowIcon(QIcon(":/icons/MAINICON"));
+    // The classic dialogs' small face.
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && !terminated_) mainForm_->Show();
+    while (!terminated_) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (terminated_) break;
+        if (Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int TApplication::Finalize()
+{
+    FreeReleased();
+    DestroyComponents();
+    mainForm_ = nullptr;
+    delete toolkit;
+    toolkit = nullptr;
+    return 0;
+}
+
+void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    QTimer::singleShot(0, qApp, [form, msg, wParam, lParam] {
+        const auto& forms = Screen->Forms();
+        if (std::find(forms.begin(), forms.end(), form) != forms.end())
+            Guarded([&] { form->Perform(msg, wParam, lParam); });
+    });
+}
+
+TPoint GetCursorPos()
+{
+    if (cursorHook) return cursorHook();
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void SetCursorPosHook(std::function<TPoint()> hook) { cursorHook = std::move(hook); }
+
+TRect ScreenRect()
+{
+    if (screenOverride) return screenOverride->first;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? FromQRect(screen->geometry()) : TRect{0, 0, 1024, 768};
+}
+
+TRect WorkAreaRect()
+{
+    if (screenOverride) return screenOverride->second;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? FromQRect(screen->availableGeometry()) : TRect{0, 0, 1024, 768};
+}
+
+void OverrideScreen(const TRect& screen, const TRect& workArea) { screenOverride = std::make_pair(screen, workArea); }
+
+void RestoreScreen() { screenOverride.reset(); }
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    if (messageBoxHook) return messageBoxHook(text, caption, flags);
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_RETRYCANCEL: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Retry: return IDRETRY;
+    default: return IDCANCEL;
+    }
+}
+
+void SetMessageBoxHook(std::function<int(const std::string&, const std::string&, unsigned)> hook)
+{
+    messageBoxHook = std::move(hook);
+}

@@ -1,0 +1,161 @@
+#include "QtGraphics.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+
+#include "../SysUtils.h"
+
+QImage ImageView(TBitmap& bitmap)
+{
+    if (bitmap.Empty()) return {};
+    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+}
+
+QImage ImageCopy(const TBitmap& bitmap)
+{
+    if (bitmap.Empty()) return {};
+    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+TBitmap BitmapFromImage(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    TBitmap bitmap(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        std::copy_n(rgb.constScanLine(y), rgb.width() * 4, bitmap.ScanLine(y));
+    return bitmap;
+}
+
+namespace {
+
+// System colours when no application palette exists yet (the classic defaults).
+TColor ClassicSystemColor(int index)
+{
+    switch (index) {
+    case 5: return clWhite;     // clWindow
+    case 15: return 0xC8D0D4;   // clBtnFace
+    case 16: return 0x808080;   // clBtnShadow
+    case 20: return clWhite;    // clBtnHighlight
+    case 21: return 0x404040;   // cl3DDkShadow
+    case 22: return 0xC8D0D4;   // cl3DLight
+    default: return clBlack;
+    }
+}
+
+TColor FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if ((color & clSystemColor) == 0) return color & 0xFFFFFF;
+    const int index = color & 0xFF;
+    if (!qApp) return ClassicSystemColor(index);
+    // Own-painted panels take the palette of the native widgets beside them.
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 5: return FromQColor(palette.color(QPalette::Base));
+    case 8: return FromQColor(palette.color(QPalette::WindowText));
+    case 15: return FromQColor(palette.color(QPalette::Window));
+    case 16: return FromQColor(palette.color(QPalette::Mid));
+    case 18: return FromQColor(palette.color(QPalette::ButtonText));
+    case 20: return FromQColor(palette.color(QPalette::Light));
+    case 21: return FromQColor(palette.color(QPalette::Shadow));
+    case 22: return FromQColor(palette.color(QPalette::Midlight));
+    default: return ClassicSystemColor(index);
+    }
+}
+
+QColor ToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& font)
+{
+    // The classic faces are not on Linux; these metric-alike faces stand in.
+    QString family = QString::fromStdString(font.Name);
+    if (SameText(font.Name, "MS Sans Serif") || SameText(font.Name, "Arial") || SameText(font.Name, "Tahoma"))
+        family = "Liberation Sans";
+    QFont f(family);
+    f.setPixelSize(font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4));
+    f.setBold(font.Style.Contains(fsBold));
+    f.setItalic(font.Style.Contains(fsItalic));
+    f.setUnderline(font.Style.Contains(fsUnderline));
+    f.setStrikeOut(font.Style.Contains(fsStrikeOut));
+    return f;
+}
+
+TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
+{
+    if (source.Empty() || width <= 0 || height <= 0) return TBitmap(std::max(width, 0), std::max(height, 0));
+    return BitmapFromImage(ImageCopy(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TBitmap::SaveToPNG(const std::string& path) const
+{
+    if (!ImageCopy(*this).save(QString::fromStdString(path), "PNG"))
+        throw EInvalidGraphic("Cannot write the picture to " + path);
+}
+
+namespace {
+
+int QtTextFlags(unsigned flags)
+{
+    int q = (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    q |= (flags & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+    if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) q |= Qt::TextWordWrap;
+    q |= (flags & DT_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
+    return q;
+}
+
+template <class Paint>
+void PaintText(TBitmap* surface, TPoint origin, const TRect& clip, const TFont& font, Paint paint)
+{
+    if (!surface || clip.IsEmpty()) return;
+    QImage view = ImageView(*surface);
+    QPainter painter(&view);
+    painter.setClipRect(clip.Left, clip.Top, clip.Width(), clip.Height());
+    painter.translate(origin.X, origin.Y);
+    painter.setFont(ToQFont(font));
+    painter.setPen(ToQColor(font.Color));
+    paint(painter);
+}
+
+}  // namespace
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    const TRect r = ClipRect();
+    TextRect({x, y, std::max(x, r.Right), std::max(y, r.Bottom)}, x, y, text);
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
+{
+    const TRect clip = r.Offset(origin_.X, origin_.Y).Intersect(clip_);
+    PaintText(surface_, origin_, clip, Font, [&](QPainter& p) {
+        const QFontMetrics metrics(p.font());
+        if (Brush.Style != bsClear)
+            p.fillRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height(),
+                       ToQColor(Brush.Color));
+        p.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+    });
+}
+
+int TCanvas::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(Font)).height(); }
+
+void TCanvas::DrawText(const TRect& r, const std::string& text, unsigned flags)
+{
+    PaintText(surface_, origin_, clip_, Font, [&](QPainter& p) {
+        p.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtTextFlags(flags), QString::fromStdString(text));
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "../Bitmap.h"
+
+// The bitmap's own memory seen as a Qt image: drawing on it draws on the bitmap.
+QImage ImageView(TBitmap& bitmap);
+QImage ImageCopy(const TBitmap& bitmap);
+TBitmap BitmapFromImage(const QImage& image);
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "../Handle.h"
+
+// A handle over one QWidget; the native controls and surfaces build on it.
+class QtHandle : public TWinHandle {
+public:
+    explicit QtHandle(QWidget* widget) : widget_(widget) {}
+    ~QtHandle() override { delete widget_.data(); }
+
+    void SetBounds(const TRect& r) override;
+    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    void SetText(const std::string&) override {}
+    void SetParentHandle(TWinHandle* parent) override;
+    void Raise() override { widget_->raise(); }
+    void Invalidate(const TRect& area) override { widget_->update(area.Left, area.Top, area.Width(), area.Height()); }
+    void Update() override { widget_->repaint(); }
+    void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    void Render(TBitmap& into) override;
+    void* ClientWidget() override { return widget_.data(); }
+
+protected:
+    QWidget* Widget() const { return widget_.data(); }
+
+private:
+    QPointer<QWidget> widget_;
+};
