@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "Types.h"
@@ -16,26 +17,34 @@ public:
 
     template <class Obj, class Base>
     TEvent(Obj* object, void (Base::*method)(Args...))
-        : data_(object), code_([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); })
+        : data_(object), code_(std::make_shared<const Code>([object, method](Args... args) {
+              (object->*method)(std::forward<Args>(args)...);
+          }))
     {
     }
 
     // A free handler (a lambda in tests or a closure built by the layer); it has no object.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
                                                 !std::is_same_v<std::decay_t<F>, TEvent>>>
-    TEvent(F&& code) : code_(std::forward<F>(code))
+    TEvent(F&& code) : code_(std::make_shared<const Code>(std::forward<F>(code)))
     {
     }
 
-    explicit operator bool() const { return static_cast<bool>(code_); }
-    bool Assigned() const { return static_cast<bool>(code_); }
+    explicit operator bool() const { return code_ != nullptr; }
+    bool Assigned() const { return code_ != nullptr; }
     const void* Data() const { return data_; }
 
-    void operator()(Args... args) const { code_(std::forward<Args>(args)...); }
+    // The handler may unassign or replace the very event that runs it.
+    void operator()(Args... args) const
+    {
+        const std::shared_ptr<const Code> running = code_;
+        (*running)(std::forward<Args>(args)...);
+    }
 
 private:
+    using Code = std::function<void(Args...)>;
     const void* data_ = nullptr;
-    std::function<void(Args...)> code_;
+    std::shared_ptr<const Code> code_;
 };
 
 using TNotifyEvent = TEvent<TObject*>;

@@ -1,6 +1,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,6 +16,7 @@
 
 #include "../Application.h"
 #include "../Services.h"
+#include "../SysUtils.h"
 
 namespace {
 
@@ -78,6 +81,21 @@ void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t 
         if (std::find(forms.begin(), forms.end(), form) != forms.end())
             Guarded([&] { form->Perform(msg, wParam, lParam); });
     });
+}
+
+void UseOffscreenDisplay(int width, int height)
+{
+    // Window frames off, so window geometry is the same on every machine.
+    const QString path = QDir::temp().filePath(QString("settings-offscreen-%1x%2.json").arg(width).arg(height));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInvalidOperation("Cannot write " + path.toStdString());
+    file.write(QString(R"({"windowFrameMargins": false, "screens": [{"name": "Offscreen", "x": 0, "y": 0, )"
+                       R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
 TPoint GetCursorPos()

@@ -1,7 +1,6 @@
 // Renders the card form offscreen into a PNG, so anyone can look at the program without a
 // display: snapshot OUT.png [WIDTH HEIGHT]
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "Application.h"
@@ -14,14 +13,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: snapshot OUT.png [WIDTH HEIGHT]\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     try {
+        const int width = argc == 4 ? std::stoi(argv[2]) : 1024, height = argc == 4 ? std::stoi(argv[3]) : 768;
+        if (width < 200 || height < 200 || width > 8000 || height > 8000)
+            throw std::out_of_range("screen size out of range");
+        UseOffscreenDisplay(width, height);
         Application->Initialize();
-        if (argc == 4) {
-            const int width = std::stoi(argv[2]), height = std::stoi(argv[3]);
-            if (width < 100 || height < 100 || width > 8000 || height > 8000) throw std::out_of_range("screen size");
-            OverrideScreen({0, 0, width, height}, {0, 0, width, height});
-        }
         TForm* form = Application->CreateForm<TMainForm>();
         form->Show();
         for (int i = 0; i < 5; ++i) Application->ProcessMessages();
