@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -85,16 +85,19 @@ void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t 
 
 void UseOffscreenDisplay(int width, int height)
 {
-    // Window frames off, so window geometry is the same on every machine.
+    // Window frames off, so window geometry is the same on every machine. Written whole and
+    // then renamed: test programs running side by side share the file.
     const QString path = QDir::temp().filePath(QString("settings-offscreen-%1x%2.json").arg(width).arg(height));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    const QByteArray config =
+        QString(R"({"windowFrameMargins": false, "screens": [{"name": "Offscreen", "x": 0, "y": 0, )"
+                R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+            .arg(width)
+            .arg(height)
+            .toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size() || !file.commit())
         throw EInvalidOperation("Cannot write " + path.toStdString());
-    file.write(QString(R"({"windowFrameMargins": false, "screens": [{"name": "Offscreen", "x": 0, "y": 0, )"
-                       R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(width)
-                   .arg(height)
-                   .toUtf8());
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
