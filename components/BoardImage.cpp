@@ -27,30 +27,22 @@ void TBoardImage::SetPicture(const TPicture& picture) { picture_->Assign(picture
 
 void TBoardImage::SetStretch(bool value)
 {
-    if (value == stretch_) return;
-    stretch_ = value;
-    PictureChanged(this);
+    if (ChangeValue(stretch_, value)) PictureChanged(this);
 }
 
 void TBoardImage::SetCenter(bool value)
 {
-    if (value == center_) return;
-    center_ = value;
-    PictureChanged(this);
+    if (ChangeValue(center_, value)) PictureChanged(this);
 }
 
 void TBoardImage::SetScale(bool value)
 {
-    if (value == scale_) return;
-    scale_ = value;
-    PictureChanged(this);
+    if (ChangeValue(scale_, value)) PictureChanged(this);
 }
 
 void TBoardImage::SetTransparent(bool value)
 {
-    if (value == transparent_) return;
-    transparent_ = value;
-    PictureChanged(this);
+    if (ChangeValue(transparent_, value)) PictureChanged(this);
 }
 
 TRect TBoardImage::DestRect() const

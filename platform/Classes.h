@@ -67,6 +67,15 @@ private:
 
 bool SameText(std::string_view a, std::string_view b);
 
+// Setters act only on a change: stores the value and says whether it differed.
+template <class T>
+bool ChangeValue(T& field, const T& value)
+{
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 class TStrings {
 public:
     virtual ~TStrings() = default;

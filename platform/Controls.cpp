@@ -84,18 +84,14 @@ void TControl::SetVisible(bool value)
 
 void TControl::SetEnabled(bool value)
 {
-    if (value == enabled_) return;
-    enabled_ = value;
-    Invalidate();
+    if (ChangeValue(enabled_, value)) Invalidate();
 }
 
 bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
 
 void TControl::SetAlign(TAlign value)
 {
-    if (value == align_) return;
-    align_ = value;
-    RequestAlign();
+    if (ChangeValue(align_, value)) RequestAlign();
 }
 
 void TControl::RequestAlign()
@@ -137,9 +133,7 @@ void TControl::SetColor(TColor value)
 
 void TControl::SetParentColor(bool value)
 {
-    if (value == parentColor_) return;
-    parentColor_ = value;
-    Invalidate();
+    if (ChangeValue(parentColor_, value)) Invalidate();
 }
 
 const TFont& TControl::Font() const

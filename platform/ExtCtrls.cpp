@@ -9,44 +9,32 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner)
 
 void TCustomPanel::SetBevelInner(TBevelCut value)
 {
-    if (value == bevelInner_) return;
-    bevelInner_ = value;
-    Invalidate();
+    if (ChangeValue(bevelInner_, value)) Invalidate();
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut value)
 {
-    if (value == bevelOuter_) return;
-    bevelOuter_ = value;
-    Invalidate();
+    if (ChangeValue(bevelOuter_, value)) Invalidate();
 }
 
 void TCustomPanel::SetBevelWidth(int value)
 {
-    if (value == bevelWidth_ || value < 1) return;
-    bevelWidth_ = value;
-    Invalidate();
+    if (value >= 1 && ChangeValue(bevelWidth_, value)) Invalidate();
 }
 
 void TCustomPanel::SetBorderWidth(int value)
 {
-    if (value == borderWidth_ || value < 0) return;
-    borderWidth_ = value;
-    Invalidate();
+    if (value >= 0 && ChangeValue(borderWidth_, value)) Invalidate();
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value)
 {
-    if (value == borderStyle_) return;
-    borderStyle_ = value;
-    Invalidate();
+    if (ChangeValue(borderStyle_, value)) Invalidate();
 }
 
 void TCustomPanel::SetAlignment(TAlignment value)
 {
-    if (value == alignment_) return;
-    alignment_ = value;
-    Invalidate();
+    if (ChangeValue(alignment_, value)) Invalidate();
 }
 
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, int width)

@@ -15,30 +15,22 @@ TMenuItem::~TMenuItem()
 
 void TMenuItem::SetCaption(const std::string& value)
 {
-    if (value == caption_) return;
-    caption_ = value;
-    Changed();
+    if (ChangeValue(caption_, value)) Changed();
 }
 
 void TMenuItem::SetChecked(bool value)
 {
-    if (value == checked_) return;
-    checked_ = value;
-    Changed();
+    if (ChangeValue(checked_, value)) Changed();
 }
 
 void TMenuItem::SetEnabled(bool value)
 {
-    if (value == enabled_) return;
-    enabled_ = value;
-    Changed();
+    if (ChangeValue(enabled_, value)) Changed();
 }
 
 void TMenuItem::SetVisible(bool value)
 {
-    if (value == visible_) return;
-    visible_ = value;
-    Changed();
+    if (ChangeValue(visible_, value)) Changed();
 }
 
 int TMenuItem::IndexOf(const TMenuItem* item) const

@@ -38,6 +38,14 @@ struct BoardImageTest : testing::Test {
 
     BoardImageTest() { image->SetParent(form.form.get()); }
 
+    // An image that keeps its place and size whatever it shows.
+    void Fixed(int width, int height)
+    {
+        image->SetAutoSize(false);
+        image->SetCenterOnForm(false);
+        image->SetBounds(0, 0, width, height);
+    }
+
     void SetPicture(std::unique_ptr<TGraphic> graphic)
     {
         TPicture picture;
@@ -211,13 +219,9 @@ TEST_F(BoardImageTest, DesignModeScalesHeightWithinConstraintsAndNeverCentres)
 
 TEST_F(BoardImageTest, StretchedPictureFillsTheBoxAndCentredOneShowsItsMiddle)
 {
-    image->SetAutoSize(false);
-    image->SetCenterOnForm(false);
-    image->SetBounds(0, 0, 40, 40);
+    Fixed(40, 40);
     image->SetStretch(true);
-    TPicture picture;
-    picture.SetGraphic(QuarteredPicture(100, 60));
-    image->SetPicture(picture);
+    SetPicture(QuarteredPicture(100, 60));
     TBitmap surface;
     image->PaintTo(surface);
     EXPECT_EQ(surface.Pixel(5, 5), clRed);
@@ -235,12 +239,8 @@ TEST_F(BoardImageTest, StretchedPictureFillsTheBoxAndCentredOneShowsItsMiddle)
 
 TEST_F(BoardImageTest, PictureSmallerThanTheBoxLeavesThePanelBackground)
 {
-    image->SetAutoSize(false);
-    image->SetCenterOnForm(false);
-    image->SetBounds(0, 0, 30, 30);
-    TPicture picture;
-    picture.SetGraphic(QuarteredPicture(10, 10));
-    image->SetPicture(picture);
+    Fixed(30, 30);
+    SetPicture(QuarteredPicture(10, 10));
     TBitmap surface;
     image->PaintTo(surface);
     EXPECT_EQ(surface.Pixel(0, 0), clRed);
