@@ -7,7 +7,9 @@ namespace {
 void RegisterBoardImage()
 {
     TPublished<TBoardImage> p("TBoardImage", "TCustomPanel");
-    PublishControlBasics(p)
+    PublishControlBasics(p);
+    PublishAnchors(p);
+    PublishDblClick(p)
         .Ref<TMainMenu>("Menu", &TBoardImage::SetMenu)
         .Bool("CenterOnForm", &TBoardImage::SetCenterOnForm)
         .Bool("Scale", &TBoardImage::SetScale)
@@ -22,6 +24,69 @@ void RegisterBoardImage()
         });
 }
 
+void RegisterRadioPanel()
+{
+    TPublished<TRadioPanel> p("TRadioPanel", "TCustomPanel");
+    PublishControlBasics(p);
+    PublishDblClick(p);
+    PublishAppearance(p);
+    PublishBevels(p);
+    PublishFocus(p)
+        .Bool("RadioEnabled", &TRadioPanel::SetRadioEnabled)
+        .Custom("Lines.Strings",
+                [](TRadioPanel& panel, const TLayoutValue& v, TReadContext&) { panel.Lines().Assign(v.AsStrings()); })
+        .Int("MemoHeight", &TRadioPanel::SetMemoHeight)
+        .Set<TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors, AnchorNames)
+        .Event<TNotifyEvent>("OnRadioChange", &TRadioPanel::OnRadioChange)
+        .Event<TNotifyEvent>("OnActivate", &TRadioPanel::OnActivate)
+        .Event<TNotifyEvent>("OnDeactivate", &TRadioPanel::OnDeactivate)
+        .Event<TNotifyEvent>("OnResize", &TRadioPanel::OnResize)
+        .Defaults({{"RadioEnabled", "False"},
+                   {"MemoHeight", "58"},
+                   {"Align", "alNone"},
+                   {"FinalAnchors", "[akLeft, akTop]"},
+                   {"BevelInner", "bvNone"},
+                   {"BevelOuter", "bvRaised"},
+                   {"BevelWidth", "1"},
+                   {"BorderWidth", "0"},
+                   {"BorderStyle", "bsNone"},
+                   {"Color", "clBtnFace"},
+                   {"Enabled", "True"},
+                   {"FullRepaint", "True"},
+                   {"ParentColor", "False"},
+                   {"ParentFont", "True"},
+                   {"ParentShowHint", "True"},
+                   {"TabOrder", "-1"},
+                   {"TabStop", "False"},
+                   {"Visible", "False"}});
+}
+
+void RegisterTwoJumper()
+{
+    static const TEnumNames<TOrientationType> orientations{
+        {"otUp", otUp}, {"otDown", otDown}, {"otLeft", otLeft}, {"otRight", otRight}};
+    TPublished<TTwoJumper> p("TTwoJumper", "TGraphicControl");
+    PublishControlBasics(p);
+    PublishAnchors(p)
+        .Bool("Closed", &TTwoJumper::SetClosed)
+        .Color("BaseColor", &TTwoJumper::SetBaseColor)
+        .Color("PinColor", &TTwoJumper::SetPinColor)
+        .Color("JumperColor", &TTwoJumper::SetJumperColor)
+        .Enum<TOrientationType>("Orientation", &TTwoJumper::SetOrientation, orientations)
+        .Enum<TBorderStyle>("BorderStyle", &TTwoJumper::SetBorderStyle, BorderStyleNames)
+        .Defaults({{"Closed", "False"},
+                   {"BaseColor", "8421504"},
+                   {"PinColor", "65535"},
+                   {"JumperColor", "128"},
+                   {"Orientation", "otUp"},
+                   {"BorderStyle", "bsSingle"},
+                   {"Align", "alNone"},
+                   {"Anchors", "[akLeft, akTop]"},
+                   {"Enabled", "True"},
+                   {"ParentShowHint", "True"},
+                   {"Visible", "True"}});
+}
+
 }  // namespace
 
 void RegisterSetupCtrls()
@@ -31,4 +96,6 @@ void RegisterSetupCtrls()
     registered = true;
     RegisterPlatformClasses();
     RegisterBoardImage();
+    RegisterRadioPanel();
+    RegisterTwoJumper();
 }

@@ -2,6 +2,8 @@
 
 // The board view components and the setup supporter.
 #include "BoardImage.h"
+#include "RadioPanel.h"
+#include "TwoJumper.h"
 
 // Makes the classes of this unit known to the layout reader; safe to call again.
 void RegisterSetupCtrls();

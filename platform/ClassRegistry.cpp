@@ -33,3 +33,18 @@ const TPropertySetter* TClassInfo::FindProperty(std::string_view property) const
     }
     return nullptr;
 }
+
+const std::string* TClassInfo::DeclaredDefault(std::string_view property) const
+{
+    for (const TClassInfo* c = this; c; c = c->base) {
+        auto it = c->defaults.find(property);
+        if (it != c->defaults.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+bool TClassInfo::IsStored(std::string_view property, std::string_view value) const
+{
+    const std::string* declared = DeclaredDefault(property);
+    return !declared || *declared != value;
+}

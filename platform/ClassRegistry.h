@@ -32,9 +32,14 @@ struct TClassInfo {
     const TClassInfo* base = nullptr;
     std::function<TComponent*(TComponent* owner)> create;  // empty for abstract classes
     std::map<std::string, TPropertySetter, std::less<>> properties;
+    // Declared defaults, in layout syntax: a layout holds a property only when it differs.
+    std::map<std::string, std::string, std::less<>> defaults;
 
     // Looked up through the base classes.
     const TPropertySetter* FindProperty(std::string_view property) const;
+    const std::string* DeclaredDefault(std::string_view property) const;
+    // Whether a layout writer stores this value: not when it is the declared default.
+    bool IsStored(std::string_view property, std::string_view value) const;
 };
 
 class TClassRegistry {
@@ -76,6 +81,11 @@ public:
         info_.properties[property] = [set](TComponent& c, const TLayoutValue& v, TReadContext& context) {
             set(static_cast<C&>(c), v, context);
         };
+        return *this;
+    }
+    TPublished& Defaults(std::initializer_list<std::pair<const char*, const char*>> defaults)
+    {
+        for (const auto& [property, value] : defaults) info_.defaults[property] = value;
         return *this;
     }
     TPublished& Int(const std::string& property, void (C::*set)(int))

@@ -76,13 +76,16 @@ void RegisterPlatformClasses()
         .Int("Height", &TControl::SetHeight)
         .String("Hint", &TControl::SetHint)
         .Custom("Tag", [](TControl& c, const TLayoutValue& v, TReadContext&) { c.SetTag(v.AsInt()); });
+    TPublished<TGraphicControl>("TGraphicControl", "TControl");
     TPublished<TWinControl>("TWinControl", "TControl");
     TPublished<TCustomControl>("TCustomControl", "TWinControl");
     TPublished<TCustomPanel>("TCustomPanel", "TCustomControl");
 
     TPublished<TForm> form("TForm", "TCustomControl");
     PublishControlBasics(form);
-    PublishAppearance(form);
+    PublishAnchors(form);
+    PublishDblClick(form);
+    PublishAppearance(form).String("Caption", &TForm::SetCaption);
     PublishFocus(form)
         .Bool("AutoSize", &TForm::SetAutoSize)
         .Int("ClientWidth", &TForm::SetClientWidth)

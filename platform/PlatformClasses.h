@@ -43,7 +43,7 @@ int CharsetFromValue(const TLayoutValue& v);
 
 // Property groups that control classes publish, each class choosing its own.
 
-// Placement, visibility, hints and the mouse.
+// Visibility, alignment, constraints, hints and the mouse.
 template <class C>
 TPublished<C>& PublishControlBasics(TPublished<C>& p)
 {
@@ -52,9 +52,7 @@ TPublished<C>& PublishControlBasics(TPublished<C>& p)
         .Bool("ShowHint", &C::SetShowHint)
         .Bool("ParentShowHint", &C::SetParentShowHint)
         .template Enum<TAlign>("Align", &C::SetAlign, AlignNames)
-        .template Set<TAnchorKind>("Anchors", &C::SetAnchors, AnchorNames)
         .template Event<TNotifyEvent>("OnClick", &C::OnClick)
-        .template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick)
         .template Event<TMouseEvent>("OnMouseDown", &C::OnMouseDown)
         .template Event<TMouseEvent>("OnMouseUp", &C::OnMouseUp)
         .template Event<TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove);
@@ -65,12 +63,11 @@ TPublished<C>& PublishControlBasics(TPublished<C>& p)
     return p;
 }
 
-// Caption, colour and font.
+// Colour and font.
 template <class C>
 TPublished<C>& PublishAppearance(TPublished<C>& p)
 {
-    p.String("Caption", &C::SetCaption)
-        .Color("Color", &C::SetColor)
+    p.Color("Color", &C::SetColor)
         .Bool("ParentColor", &C::SetParentColor)
         .Bool("ParentFont", &C::SetParentFont);
     using published_detail::FontProperty;
@@ -84,6 +81,30 @@ TPublished<C>& PublishAppearance(TPublished<C>& p)
         for (const std::string& item : v.AsSet()) f.Style.Include(EnumFromName(published_detail::FontStyleNames, item));
     });
     return p;
+}
+
+template <class C>
+TPublished<C>& PublishAnchors(TPublished<C>& p)
+{
+    return p.template Set<TAnchorKind>("Anchors", &C::SetAnchors, AnchorNames);
+}
+
+template <class C>
+TPublished<C>& PublishDblClick(TPublished<C>& p)
+{
+    return p.template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick);
+}
+
+// The panel's own look: bevels and border.
+template <class C>
+TPublished<C>& PublishBevels(TPublished<C>& p)
+{
+    return p.template Enum<TBevelCut>("BevelInner", &C::SetBevelInner, BevelNames)
+        .template Enum<TBevelCut>("BevelOuter", &C::SetBevelOuter, BevelNames)
+        .Int("BevelWidth", &C::SetBevelWidth)
+        .Int("BorderWidth", &C::SetBorderWidth)
+        .template Enum<TFormBorderStyle>("BorderStyle", &C::SetBorderStyle, BorderStyleNames)
+        .Bool("FullRepaint", &C::SetFullRepaint);
 }
 
 // The keyboard: tab order and focus events.
