@@ -130,11 +130,13 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
 
 void TCanvas::FillRect(const TRect& r)
 {
-    if (Brush.Style == bsClear) return;
-    const TColor rgb = ColorToRGB(Brush.Color);
-    const TRect visible = ClipRect().Intersect(r);
-    for (int y = visible.Top; y < visible.Bottom; ++y)
-        for (int x = visible.Left; x < visible.Right; ++x) PutPixel(x, y, rgb);
+    if (Brush.Style == bsClear || !surface_) return;
+    const std::uint32_t pixel = PixelFromRGB(ColorToRGB(Brush.Color));
+    const TRect area = r.Offset(origin_.X, origin_.Y).Intersect(clip_);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y));
+        std::fill(row + area.Left, row + area.Right, pixel);
+    }
 }
 
 void TCanvas::FrameRect(const TRect& r)
@@ -171,6 +173,10 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
 {
     if (!surface_ || !source.surface_ || dest.IsEmpty() || sourceRect.IsEmpty()) return;
+    if (source.surface_ != surface_ && dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
+        CopyBlock(dest, source, sourceRect);
+        return;
+    }
     // Read everything first: source and destination may be the same surface.
     const int w = dest.Width(), h = dest.Height();
     std::vector<TColor> block(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
@@ -185,6 +191,21 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
             const TColor c = block[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
             if (c != -1) PutPixel(dest.Left + x, dest.Top + y, c);
         }
+}
+
+// A copy without scaling between two surfaces, row by row.
+void TCanvas::CopyBlock(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
+{
+    const int dx = sourceRect.Left + source.origin_.X - (dest.Left + origin_.X);
+    const int dy = sourceRect.Top + source.origin_.Y - (dest.Top + origin_.Y);
+    const TRect sourceBounds{0, 0, source.surface_->Width(), source.surface_->Height()};
+    // Destination pixels, in surface coordinates, that have a source pixel.
+    const TRect area = dest.Offset(origin_.X, origin_.Y).Intersect(clip_).Intersect(sourceBounds.Offset(-dx, -dy));
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.surface_->ScanLine(y + dy));
+        auto* to = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y));
+        std::copy(from + area.Left + dx, from + area.Right + dx, to + area.Left);
+    }
 }
 
 void BitBlt(TCanvas& dest, int x, int y, int width, int height, const TCanvas& source, int sx, int sy, unsigned)

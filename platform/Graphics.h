@@ -104,6 +104,7 @@ private:
     template <class Inside>
     void FillShape(int x1, int y1, int x2, int y2, Inside inside);
     void PutPixel(int x, int y, TColor rgb);
+    void CopyBlock(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     bool PenVisible() const { return Pen.Style != psClear; }
 
     TBitmap* surface_ = nullptr;
