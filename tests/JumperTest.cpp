@@ -217,31 +217,24 @@ TEST_F(JumperTest, OrientationChangedAcrossAxesAfterAPaintSwapsTheSize)
 TEST_F(JumperTest, SettersRepaintOnlyOnAChange)
 {
     auto* j = Jumper<ProbeJumper>(34, 18);
-    const std::vector<std::pair<const char*, std::function<void()>>> sameValue = {
-        {"Closed", [&] { j->SetClosed(false); }},
-        {"BaseColor", [&] { j->SetBaseColor(0x808080); }},
-        {"PinColor", [&] { j->SetPinColor(0x00FFFF); }},
-        {"JumperColor", [&] { j->SetJumperColor(0x000080); }},
-        {"BorderStyle", [&] { j->SetBorderStyle(bsSingle); }},
-        {"Orientation", [&] { j->SetOrientation(otUp); }},
+    struct Case {
+        const char* name;
+        std::function<void()> keep, change;
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> newValue = {
-        {"Closed", [&] { j->SetClosed(true); }},
-        {"BaseColor", [&] { j->SetBaseColor(0x123456); }},
-        {"PinColor", [&] { j->SetPinColor(0x123456); }},
-        {"JumperColor", [&] { j->SetJumperColor(0x123456); }},
-        {"BorderStyle", [&] { j->SetBorderStyle(bsNone); }},
-        {"Orientation", [&] { j->SetOrientation(otDown); }},
+    const Case cases[] = {
+        {"Closed", [&] { j->SetClosed(false); }, [&] { j->SetClosed(true); }},
+        {"BaseColor", [&] { j->SetBaseColor(0x808080); }, [&] { j->SetBaseColor(0x123456); }},
+        {"PinColor", [&] { j->SetPinColor(0x00FFFF); }, [&] { j->SetPinColor(0x123456); }},
+        {"JumperColor", [&] { j->SetJumperColor(0x000080); }, [&] { j->SetJumperColor(0x123456); }},
+        {"BorderStyle", [&] { j->SetBorderStyle(bsSingle); }, [&] { j->SetBorderStyle(bsNone); }},
+        {"Orientation", [&] { j->SetOrientation(otUp); }, [&] { j->SetOrientation(otDown); }},
     };
-    for (const auto& [name, set] : sameValue) {
+    for (const Case& c : cases) {
         j->invalidations = 0;
-        set();
-        EXPECT_EQ(j->invalidations, 0) << name;
-    }
-    for (const auto& [name, set] : newValue) {
-        j->invalidations = 0;
-        set();
-        EXPECT_EQ(j->invalidations, 1) << name;
+        c.keep();
+        EXPECT_EQ(j->invalidations, 0) << c.name;
+        c.change();
+        EXPECT_EQ(j->invalidations, 1) << c.name;
     }
 }
 
