@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "Jpeg.h"
 #include "Picture.h"
@@ -95,5 +96,23 @@ TEST(Picture, BadFramingIsAClearErrorAndKeepsTheOldGraphic)
         picture.LoadFromFramedData(Framed("TMetafile", {1}));
     } catch (const EInvalidGraphic& e) {
         EXPECT_NE(std::string(e.what()).find("TMetafile"), std::string::npos);
+    }
+}
+
+TEST(Jpeg, RandomDamageIsAlwaysAnErrorOrAPicture)
+{
+    const auto file = Photograph();
+    std::mt19937 random(4408);
+    for (int round = 0; round < 60; ++round) {
+        auto damaged = file;
+        for (int e = 0; e < 1 + round % 8; ++e) damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+        if (round % 3 == 0) damaged.resize(random() % damaged.size());
+        TJPEGImage jpeg;
+        try {
+            jpeg.LoadFromBytes(damaged.data(), damaged.size());
+            EXPECT_GT(jpeg.Width(), 0);
+        } catch (const EInvalidGraphic&) {
+            EXPECT_EQ(jpeg.Width(), 0);
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ClassRegistry.h"
 #include "Fixtures.h"
 #include "LayoutReader.h"
@@ -193,4 +195,42 @@ TEST(LayoutReader, ErrorsNameTheFormComponentAndProperty)
 TEST(LayoutReader, RefusesALayoutOfAnotherForm)
 {
     EXPECT_NE(ErrorOf("object T: TMainForm\nend").find("cannot be read into a TTestForm"), std::string::npos);
+}
+
+TEST(LayoutReader, DamagedLayoutsRaiseReadErrorsAndNeverCrash)
+{
+    const std::string layout = R"(object T: TTestForm
+  Caption = 'Hello'#13'there'
+  Menu = Menu1
+  object Image: TBoardImage
+    Left = 5
+    Anchors = [akLeft, akBottom]
+    Picture.Data = {0A544A504547496D616765}
+    OnClick = Clicked
+  end
+  object Menu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+    end
+  end
+end)";
+    std::mt19937 random(4408);
+    const std::string alphabet = "'#$[](){}<>=:.,+-0123456789abcdefxyzTendobject \n";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = layout;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+            case 1: text.erase(at, 1 + random() % 8); break;
+            default: text.insert(at, 1, alphabet[random() % alphabet.size()]);
+            }
+        }
+        TTestForm form(nullptr);
+        try {
+            ReadLayoutText(form, text);
+        } catch (const EReadError&) {
+        }
+    }
 }
