@@ -123,20 +123,24 @@ TEST_F(BoardImageTest, NewPictureSetsRatioAutoSizeAndOpacity)
 
 TEST_F(BoardImageTest, SettersRepaintOnlyOnAChange)
 {
-    using Setter = void (TBoardImage::*)(bool);
-    using Getter = bool (TBoardImage::*)() const;
-    const std::pair<Setter, Getter> flags[] = {{&TBoardImage::SetCenter, &TBoardImage::Center},
-                                               {&TBoardImage::SetStretch, &TBoardImage::Stretch},
-                                               {&TBoardImage::SetScale, &TBoardImage::Scale},
-                                               {&TBoardImage::SetTransparent, &TBoardImage::Transparent}};
-    for (const auto& [set, get] : flags) {
-        const bool current = (image->*get)();
+    struct Flag {
+        const char* name;
+        void (TBoardImage::*set)(bool);
+        bool (TBoardImage::*get)() const;
+    };
+    const Flag flags[] = {{"Center", &TBoardImage::SetCenter, &TBoardImage::Center},
+                          {"Stretch", &TBoardImage::SetStretch, &TBoardImage::Stretch},
+                          {"Scale", &TBoardImage::SetScale, &TBoardImage::Scale},
+                          {"Transparent", &TBoardImage::SetTransparent, &TBoardImage::Transparent}};
+    TBoardImage* target = image;
+    for (const Flag& flag : flags) {
+        const bool current = (target->*flag.get)();
         image->invalidations = 0;
-        (image->*set)(current);
-        EXPECT_EQ(image->invalidations, 0);
-        (image->*set)(!current);
-        EXPECT_GT(image->invalidations, 0);
-        EXPECT_EQ((image->*get)(), !current);
+        (target->*flag.set)(current);
+        EXPECT_EQ(image->invalidations, 0) << flag.name;
+        (target->*flag.set)(!current);
+        EXPECT_GT(image->invalidations, 0) << flag.name;
+        EXPECT_EQ((target->*flag.get)(), !current) << flag.name;
     }
 }
 
