@@ -262,3 +262,28 @@ end)");
     EXPECT_TRUE(jumper->Closed());
     EXPECT_EQ(jumper->PinColor(), clRed);
 }
+
+TEST(Panel, PaintsItsCaptionCentredInItsFontColour)
+{
+    TCustomPanel panel(nullptr);
+    panel.SetBounds(0, 0, 60, 30);
+    panel.SetBevelOuter(bvNone);
+    panel.SetColor(clWhite);
+    TFont font = panel.Font();
+    font.Color = clRed;
+    font.Height = -20;
+    panel.SetFont(font);
+    panel.SetCaption("W");
+    TBitmap b;
+    panel.PaintTo(b);
+    TRect ink{60, 30, 0, 0};
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (b.Pixel(x, y) != clWhite) {
+                ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+                EXPECT_GT(b.Pixel(x, y) & 0xFF, (b.Pixel(x, y) >> 16) & 0xFF) << "red ink";
+            }
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_NEAR((ink.Left + ink.Right) / 2, 30, 2);
+    EXPECT_NEAR((ink.Top + ink.Bottom) / 2, 15, 3);
+}
