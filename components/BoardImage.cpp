@@ -21,8 +21,6 @@ TBoardImage::TBoardImage(TComponent* owner) : TCustomPanel(owner)
     homeSaved_ = false;
 }
 
-TBoardImage::~TBoardImage() { picture_.reset(); }
-
 void TBoardImage::SetPicture(const TPicture& picture) { picture_->Assign(picture); }
 
 void TBoardImage::SetStretch(bool value)

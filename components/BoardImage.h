@@ -14,7 +14,6 @@ class TBoardImage : public TCustomPanel {
 public:
     SETTINGS_CLASS(TBoardImage)
     explicit TBoardImage(TComponent* owner);
-    ~TBoardImage() override;
 
     TPicture& Picture() { return *picture_; }
     void SetPicture(const TPicture& picture);

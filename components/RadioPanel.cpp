@@ -19,8 +19,6 @@ TRadioPanel::TRadioPanel(TComponent* owner) : TCustomPanel(owner)
     designHidden_ = false;
 }
 
-TRadioPanel::~TRadioPanel() { lines_.reset(); }
-
 void TRadioPanel::SetFinalAnchors(TAnchors value)
 {
     if (inPopup_) SetAnchors(value);

@@ -16,7 +16,6 @@ class TRadioPanel : public TCustomPanel {
 public:
     SETTINGS_CLASS(TRadioPanel)
     explicit TRadioPanel(TComponent* owner);
-    ~TRadioPanel() override;
 
     TRadioPanelChangeEvent OnRadioChange;
     TNotifyEvent OnActivate;

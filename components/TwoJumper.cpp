@@ -37,12 +37,6 @@ TTwoJumper::TTwoJumper(TComponent* owner) : TGraphicControl(owner)
     borderStyle_ = bsSingle;
 }
 
-TTwoJumper::~TTwoJumper()
-{
-    turnedBitmap_.reset();
-    drawBitmap_.reset();
-}
-
 void TTwoJumper::SetOrientation(TOrientationType value)
 {
     if (value == orientation_) return;

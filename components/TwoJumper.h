@@ -14,7 +14,6 @@ class TTwoJumper : public TGraphicControl {
 public:
     SETTINGS_CLASS(TTwoJumper)
     explicit TTwoJumper(TComponent* owner);
-    ~TTwoJumper() override;
 
     TOrientationType Orientation() const { return orientation_; }
     // The size follows at the next paint, and only once the jumper has been painted.

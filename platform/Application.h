@@ -10,7 +10,6 @@ class TApplication : public TComponent {
 public:
     SETTINGS_CLASS(TApplication)
     TApplication();
-    ~TApplication() override;
 
     // Called each time the event queue has just become empty; Done false asks for another call.
     TIdleEvent OnIdle;

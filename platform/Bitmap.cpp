@@ -23,6 +23,27 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     return *this;
 }
 
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : TGraphic(other), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_))
+{
+    other.width_ = other.height_ = 0;
+    other.AttachCanvas();
+    AttachCanvas();
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
+{
+    if (this == &other) return *this;
+    TGraphic::operator=(other);
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    other.width_ = other.height_ = 0;
+    other.AttachCanvas();
+    AttachCanvas();
+    return *this;
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width_ = std::max(width, 0);

@@ -15,6 +15,8 @@ public:
     TBitmap(int width, int height);
     TBitmap(const TBitmap& other);
     TBitmap& operator=(const TBitmap& other);
+    TBitmap(TBitmap&& other) noexcept;
+    TBitmap& operator=(TBitmap&& other) noexcept;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }

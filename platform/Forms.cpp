@@ -144,7 +144,6 @@ void TForm::SetVisible(bool value)
     }
     TControl::SetVisible(true);
     if (InState(csLoading)) return;
-    FormHandle();
     static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);
 }
 

@@ -38,15 +38,29 @@ public:
     int created = 0;
 };
 
-std::string ErrorOf(const std::string& text)
+struct ErrorCase {
+    std::string text;
+    const char* message;
+};
+
+// Every case must raise EReadError with its message in the text.
+template <class Read>
+void ExpectErrors(const std::vector<ErrorCase>& cases, Read read)
+{
+    for (const ErrorCase& c : cases) {
+        try {
+            read(c.text);
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+void ReadIntoTestForm(const std::string& text)
 {
     TTestForm form(nullptr);
-    try {
-        ReadLayoutText(form, text);
-    } catch (const EReadError& e) {
-        return e.what();
-    }
-    return "no error";
+    ReadLayoutText(form, text);
 }
 
 }  // namespace
@@ -85,11 +99,7 @@ end)");
 
 TEST(LayoutParser, MalformedTextNamesTheLine)
 {
-    struct Case {
-        const char* text;
-        const char* message;
-    };
-    const Case cases[] = {
+    ExpectErrors({
         {"object F: TTestForm\n  A = \nend", "line 3: \"end\" expected for F"},
         {"object F: TTestForm\n  A = ]\nend", "line 2: value expected, found \"]\""},
         {"object F: TTestForm\n  A = 'open\nend", "line 2: unterminated string"},
@@ -100,15 +110,8 @@ TEST(LayoutParser, MalformedTextNamesTheLine)
         {"object F: TTestForm\nend\nextra", "text after"},
         {"object F: TTestForm\n  A = #\nend", "character code expected"},
         {"object F: TTestForm\n  A = 99999999999999999999\nend", "bad number"},
-    };
-    for (const Case& c : cases) {
-        try {
-            ParseLayout(c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const EReadError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+                 },
+                 [](const std::string& text) { ParseLayout(text); });
 }
 
 TEST(LayoutReader, BuildsTheTreeWithReferencesEventsAndLoadedState)
@@ -167,11 +170,7 @@ end)");
 
 TEST(LayoutReader, ErrorsNameTheFormComponentAndProperty)
 {
-    struct Case {
-        const char* body;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<ErrorCase> bodies = {
         {"  object Image: TBoardImage\n    Left = 'x'\n  end\n", "T.Image.Left: Integer expected, found 'x' (line 3)"},
         {"  object Image: TBoardImage\n    Stretch = 3\n  end\n", "T.Image.Stretch: True or False expected"},
         {"  object Image: TBoardImage\n    Colour = clRed\n  end\n", "T.Image.Colour: unknown property"},
@@ -186,15 +185,14 @@ TEST(LayoutReader, ErrorsNameTheFormComponentAndProperty)
         {"  object Menu1: TMainMenu\n  end\n  object Menu1: TMainMenu\n  end\n", "T.Menu1: a component of that name exists"},
         {"  Caption = 12\n", "T.Caption: String expected"},
     };
-    for (const Case& c : cases) {
-        const std::string error = ErrorOf(std::string("object T: TTestForm\n") + c.body + "end");
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
-    }
+    std::vector<ErrorCase> cases;
+    for (const ErrorCase& c : bodies) cases.push_back({"object T: TTestForm\n" + c.text + "end", c.message});
+    ExpectErrors(cases, ReadIntoTestForm);
 }
 
 TEST(LayoutReader, RefusesALayoutOfAnotherForm)
 {
-    EXPECT_NE(ErrorOf("object T: TMainForm\nend").find("cannot be read into a TTestForm"), std::string::npos);
+    ExpectErrors({{"object T: TMainForm\nend", "cannot be read into a TTestForm"}}, ReadIntoTestForm);
 }
 
 TEST(LayoutReader, DamagedLayoutsRaiseReadErrorsAndNeverCrash)
