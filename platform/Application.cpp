@@ -24,7 +24,7 @@ void TApplication::FreeReleased()
 {
     std::vector<TForm*> forms;
     forms.swap(released_);
-    for (TForm* form : forms) delete form;
+    for (TForm* form : forms) TComponent::Free(form);
 }
 
 bool TApplication::Idle()
@@ -49,4 +49,24 @@ TRect TScreen::WorkAreaRect() const { return ::WorkAreaRect(); }
 void TScreen::RemoveForm(TForm* form)
 {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (focusedForm_ == form) focusedForm_ = nullptr;
+    if (activeWindow_ == form) activeWindow_ = nullptr;
+}
+
+void TScreen::SetFocusedForm(TForm* form)
+{
+    if (form == focusedForm_) return;
+    TForm* old = focusedForm_;
+    focusedForm_ = form;
+    if (old) old->Perform(CM_DEACTIVATE, 0, 0);
+    if (form && focusedForm_ == form) form->Perform(CM_ACTIVATE, 0, 0);
+}
+
+void TScreen::WindowActivated(TForm* form, int how)
+{
+    if (form == activeWindow_) return;
+    TForm* old = activeWindow_;
+    activeWindow_ = form;
+    if (old) old->Perform(WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<std::intptr_t>(form));
+    if (form && activeWindow_ == form) form->Perform(WM_ACTIVATE, how, reinterpret_cast<std::intptr_t>(old));
 }

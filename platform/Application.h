@@ -65,8 +65,19 @@ public:
     void AddForm(TForm* form) { forms_.push_back(form); }
     void RemoveForm(TForm* form);
 
+    // The form whose control holds the focus; a change sends CM_DEACTIVATE to the old form
+    // and CM_ACTIVATE to the new one.
+    TForm* FocusedForm() const { return focusedForm_; }
+    void SetFocusedForm(TForm* form);
+    // The window the system made active (none: another program's). A change delivers
+    // WM_ACTIVATE in the classic order: the old window's WA_INACTIVE first.
+    TForm* ActiveWindow() const { return activeWindow_; }
+    void WindowActivated(TForm* form, int how = WA_ACTIVE);
+
 private:
     std::vector<TForm*> forms_;
+    TForm* focusedForm_ = nullptr;
+    TForm* activeWindow_ = nullptr;
 };
 
 extern TApplication* Application;

@@ -18,14 +18,60 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent()
 {
     state_.Include(csDestroying);
+    NotifyFree();
     DestroyComponents();
     if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::Destroying()
+{
+    if (state_.Contains(csDestroying)) return;
+    state_.Include(csDestroying);
+    for (TComponent* c : components_) c->Destroying();
+}
+
+void TComponent::Free(TComponent* component)
+{
+    if (!component) return;
+    component->Destroying();
+    // While the whole object still stands, so the others may still look at it.
+    component->NotifyFree();
+    delete component;
+}
+
+void TComponent::FreeNotification(TComponent* other)
+{
+    if (!other || other == this) return;
+    auto add = [](std::vector<TComponent*>& list, TComponent* c) {
+        if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+    };
+    add(other->freeNotifies_, this);
+    add(freeNotifies_, other);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other)
+{
+    if (!other) return;
+    auto drop = [](std::vector<TComponent*>& list, TComponent* c) { list.erase(std::remove(list.begin(), list.end(), c), list.end()); };
+    drop(other->freeNotifies_, this);
+    drop(freeNotifies_, other);
+}
+
+void TComponent::NotifyFree()
+{
+    while (!freeNotifies_.empty()) {
+        TComponent* other = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        other->freeNotifies_.erase(std::remove(other->freeNotifies_.begin(), other->freeNotifies_.end(), this),
+                                   other->freeNotifies_.end());
+        other->Notification(this, opRemove);
+    }
 }
 
 void TComponent::DestroyComponents()
 {
     // Last first; a component may take others with it, so re-read the list each time.
-    while (!components_.empty()) delete components_.back();
+    while (!components_.empty()) Free(components_.back());
 }
 
 void TComponent::SetName(const std::string& name) { name_ = name; }

@@ -44,6 +44,11 @@ public:
     bool InState(TComponentStateKind kind) const { return state_.Contains(kind); }
     void SetDesigning(bool designing);
     void BeginLoading() { state_.Include(csLoading); }
+    // Marks this component and all it owns as going, before any destructor runs; whoever
+    // deletes a component calls it first (owners and Free do).
+    void Destroying();
+    // Destroying, then delete.
+    static void Free(TComponent* component);
 
     // Called by the layout reader on every component once the whole layout exists.
     virtual void Loaded() { state_.Exclude(csLoading); }
@@ -53,13 +58,22 @@ public:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
 
+    // Asks other to tell this component (Notification, opRemove) when it goes, so that a
+    // reference to it never outlives it. Either side may go first.
+    void FreeNotification(TComponent* other);
+    void RemoveFreeNotification(TComponent* other);
+
 protected:
     virtual void Notification(TComponent* component, TOperation operation);
     void DestroyComponents();
 
 private:
+    // Tells everyone who asked that this component goes; runs once.
+    void NotifyFree();
+
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;
     std::string name_;
     int tag_ = 0;
     TComponentState state_;

@@ -2,14 +2,82 @@
 
 #include <algorithm>
 
+#include "Menus.h"
 #include "WinControl.h"
+
+namespace {
+
+TControl* mouseControl = nullptr;
+
+// Whether a control moved from code, not by its parent's anchors or alignment.
+bool PlacedByHand(const TWinControl* parent);
+
+}  // namespace
+
+TControl* MouseControl() { return mouseControl; }
+
+void SetMouseControl(TControl* control)
+{
+    if (control == mouseControl) return;
+    TControl* old = mouseControl;
+    mouseControl = control;
+    if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
+    // A leave handler may have moved the mouse control on, or freed the new one.
+    if (control && mouseControl == control) control->Perform(CM_MOUSEENTER, 0, 0);
+}
+
+bool ContainsControl(const TControl* outer, const TControl* inner)
+{
+    for (const TControl* c = inner; c; c = c->Parent())
+        if (c == outer) return true;
+    return false;
+}
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
+    // A control that goes says nothing more; the next move finds what lies under the mouse.
+    if (mouseControl && ContainsControl(this, mouseControl)) mouseControl = nullptr;
     if (parent_) parent_->RemoveControl(this);
 }
+
+void TControl::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    if (menu == popupMenu_) return;
+    if (popupMenu_) RemoveFreeNotification(popupMenu_);
+    popupMenu_ = menu;
+    if (menu) FreeNotification(menu);
+}
+
+TBiDiMode TControl::BiDiMode() const
+{
+    return parentBiDiMode_ && parent_ ? parent_->BiDiMode() : biDiMode_;
+}
+
+void TControl::SetBiDiMode(TBiDiMode value)
+{
+    if (value == biDiMode_ && !parentBiDiMode_) return;
+    biDiMode_ = value;
+    parentBiDiMode_ = false;
+    BiDiModeChanged();
+}
+
+void TControl::SetParentBiDiMode(bool value)
+{
+    if (value == parentBiDiMode_) return;
+    if (!value && parent_) biDiMode_ = parent_->BiDiMode();
+    parentBiDiMode_ = value;
+    BiDiModeChanged();
+}
+
+void TControl::BiDiModeChanged() { Invalidate(); }
 
 void TControl::SetParent(TWinControl* parent)
 {
@@ -21,7 +89,9 @@ void TControl::SetParent(TWinControl* parent)
     }
     if (parent) {
         parent->InsertControl(this);
+        UpdateAnchorRules();
         Invalidate();
+        RequestAlign();
     }
 }
 
@@ -30,13 +100,33 @@ void TControl::SetParentComponent(TComponent* parent)
     if (auto* window = dynamic_cast<TWinControl*>(parent)) SetParent(window);
 }
 
-void TControl::SetBounds(int left, int top, int width, int height)
+bool TControl::CanResize(int& newWidth, int& newHeight)
 {
-    const TSizeConstraints& c = constraints_;
+    bool resize = true;
+    if (OnCanResize) OnCanResize(this, newWidth, newHeight, resize);
+    return resize;
+}
+
+void TControl::ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight)
+{
+    if (OnConstrainedResize) OnConstrainedResize(this, minWidth, minHeight, maxWidth, maxHeight);
+}
+
+bool TControl::CheckNewSize(int& width, int& height)
+{
+    if ((width != width_ || height != height_) && !CanResize(width, height)) return false;
+    TSizeConstraints c = constraints_;
+    ConstrainedResize(c.MinWidth, c.MinHeight, c.MaxWidth, c.MaxHeight);
     if (c.MaxWidth > 0) width = std::min(width, c.MaxWidth);
     if (c.MaxHeight > 0) height = std::min(height, c.MaxHeight);
     width = std::max({width, c.MinWidth, 0});
     height = std::max({height, c.MinHeight, 0});
+    return true;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (!CheckNewSize(width, height)) return;
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const bool resized = width != width_ || height != height_;
     Invalidate();
@@ -46,7 +136,24 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     Invalidate();
+    if (PlacedByHand(parent_)) {
+        UpdateAnchorRules();
+        // An aligned control that changes its own size moves its aligned siblings.
+        if (align_ != alNone) RequestAlign();
+    }
     if (resized) Resize();
+}
+
+void TControl::UpdateAnchorRules()
+{
+    anchorOrigin_ = BoundsRect();
+    anchorParentSize_ = parent_ ? TPoint{parent_->ClientWidth(), parent_->ClientHeight()} : TPoint{};
+}
+
+void TControl::SetAnchors(TAnchors value)
+{
+    anchors_ = value;
+    UpdateAnchorRules();
 }
 
 void TControl::Resize()
@@ -80,11 +187,15 @@ void TControl::SetVisible(bool value)
     visible_ = value;
     if (value) Invalidate();
     if (parent_) parent_->paintPending_ = true;
+    RequestAlign();
+    if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
 }
 
 void TControl::SetEnabled(bool value)
 {
-    if (ChangeValue(enabled_, value)) Invalidate();
+    if (!ChangeValue(enabled_, value)) return;
+    Invalidate();
+    if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
 }
 
 bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
@@ -96,7 +207,8 @@ void TControl::SetAlign(TAlign value)
 
 void TControl::RequestAlign()
 {
-    if (parent_ && align_ != alNone) parent_->AlignControls(parent_->ClientWidth(), parent_->ClientHeight());
+    if (parent_ && align_ != alNone && !InState(csLoading))
+        parent_->AlignControls(parent_->ClientWidth(), parent_->ClientHeight());
 }
 
 void TControl::SetConstraints(const TSizeConstraints& value)
@@ -194,6 +306,9 @@ std::intptr_t TControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_
 void TControl::WndProc(TMessage& message)
 {
     switch (message.Msg) {
+    case CM_PARENTBIDIMODECHANGED:
+        if (parentBiDiMode_) BiDiModeChanged();
+        return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
         // A window learns that the mouse came to or left it or any control inside it.
@@ -250,6 +365,12 @@ void TControl::Loaded()
     if (autoSize_) AdjustSize();
     RequestAlign();
 }
+
+namespace {
+
+bool PlacedByHand(const TWinControl* parent) { return !parent || !parent->Arranging(); }
+
+}  // namespace
 
 void TGraphicControl::Invalidate()
 {

@@ -8,6 +8,9 @@
 #include "Messages.h"
 
 class TWinControl;
+class TPopupMenu;
+
+enum TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
 enum TControlStyleKind : std::uint8_t {
     csAcceptsControls,
@@ -34,6 +37,10 @@ public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
+    // Asked before every change of size: may alter the size or refuse it.
+    TCanResizeEvent OnCanResize;
+    // Asked before the constraints limit a new size: may loosen or tighten them.
+    TConstrainedResizeEvent OnConstrainedResize;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
@@ -75,9 +82,9 @@ public:
     TAlign Align() const { return align_; }
     void SetAlign(TAlign value);
     TAnchors Anchors() const { return anchors_; }
-    void SetAnchors(TAnchors value) { anchors_ = value; }
+    void SetAnchors(TAnchors value);
     const TSizeConstraints& Constraints() const { return constraints_; }
-    void SetConstraints(const TSizeConstraints& value);
+    virtual void SetConstraints(const TSizeConstraints& value);
     TControlStyle ControlStyle() const { return controlStyle_; }
     void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
     bool AutoSize() const { return autoSize_; }
@@ -105,6 +112,17 @@ public:
     // The palette the control draws with; 0 for none.
     virtual std::uintptr_t GetPalette() const { return 0; }
 
+    TBiDiMode BiDiMode() const;
+    void SetBiDiMode(TBiDiMode value);
+    bool ParentBiDiMode() const { return parentBiDiMode_; }
+    void SetParentBiDiMode(bool value);
+    // Right-to-left text that also mirrors alignment, and right-to-left reading order.
+    bool UseRightToLeftAlignment() const { return BiDiMode() == bdRightToLeft; }
+    bool UseRightToLeftReading() const { return BiDiMode() != bdLeftToRight; }
+
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+
     virtual void Click();
     std::intptr_t Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
     virtual void WndProc(TMessage& message);
@@ -127,11 +145,26 @@ protected:
     virtual void AdjustSize();
     virtual void Resize();
     virtual void FontChanged();
+    virtual void BiDiModeChanged();
+    void Notification(TComponent* component, TOperation operation) override;
     void RequestAlign();
+    // The handlers of OnCanResize and OnConstrainedResize; false refuses the new size.
+    virtual bool CanResize(int& newWidth, int& newHeight);
+    void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
 
 private:
     friend class TWinControl;
+    // Where the control stood when it was last placed by hand, and its parent's client size
+    // then: anchors are applied from this origin, so small steps never drift.
+    void UpdateAnchorRules();
+    bool CheckNewSize(int& width, int& height);
+
     TWinControl* parent_ = nullptr;
+    TRect anchorOrigin_;
+    TPoint anchorParentSize_;
+    TPopupMenu* popupMenu_ = nullptr;
+    TBiDiMode biDiMode_ = bdLeftToRight;
+    bool parentBiDiMode_ = true;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -149,6 +182,13 @@ private:
     std::string caption_;
     std::string hint_;
 };
+
+// The one control under the mouse, for the whole application. Setting another sends
+// CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the new one.
+TControl* MouseControl();
+void SetMouseControl(TControl* control);
+// Whether control is inner or lies inside it.
+bool ContainsControl(const TControl* outer, const TControl* inner);
 
 // A control without a window: its parent paints it, and its canvas is the parent's surface.
 class TGraphicControl : public TControl {

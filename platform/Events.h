@@ -53,3 +53,5 @@ using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TIdleEvent = TEvent<TObject*, bool&>;
+using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
+using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "LayoutReader.h"
+#include "SysUtils.h"
 
 TForm::TForm(TComponent* owner) : TCustomControl(owner)
 {
@@ -15,6 +16,7 @@ TForm::TForm(TComponent* owner) : TCustomControl(owner)
 
 TForm::~TForm()
 {
+    // The menu told us if it went first.
     if (menu_) menu_->OnChanged = nullptr;
     Screen->RemoveForm(this);
 }
@@ -65,11 +67,18 @@ void TForm::SetWindowState(TWindowState value)
 void TForm::SetMenu(TMainMenu* menu)
 {
     if (menu == menu_) return;
-    if (menu_) menu_->OnChanged = nullptr;
+    if (menu_) {
+        menu_->OnChanged = nullptr;
+        RemoveFreeNotification(menu_);
+    }
     menu_ = menu;
-    if (menu_) menu_->OnChanged = [this] { MenuChanged(); };
+    if (menu_) {
+        menu_->OnChanged = [this] { MenuChanged(); };
+        FreeNotification(menu_);
+    }
     MenuChanged();
     PushBounds();
+    PushMinimumSize();
 }
 
 void TForm::MenuChanged()
@@ -130,6 +139,102 @@ void TForm::InitializeHandle()
     h->SetFrame(borderStyle_, formStyle_ == fsStayOnTop);
     h->SetMenu(menu_);
     TCustomControl::InitializeHandle();
+    PushMinimumSize();
+}
+
+void TForm::SetConstraints(const TSizeConstraints& value)
+{
+    TCustomControl::SetConstraints(value);
+    PushMinimumSize();
+}
+
+void TForm::PushMinimumSize()
+{
+    // The native window holds the menu bar and the client area; the frame is the window manager's.
+    TFormHandle* h = FormHandle();
+    if (!h) return;
+    const int menu = menu_ ? TFrameMetrics::MenuBar : 0;
+    const TSizeConstraints& c = Constraints();
+    h->SetMinimumSize(std::max(0, c.MinWidth - 2 * FrameWidth()), std::max(0, c.MinHeight - FrameTop() - FrameWidth()) + menu);
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    if (control == activeControl_) return;
+    if (control && (GetParentForm(control) != this || !control->CanFocus()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    activeControl_ = control;
+    if (active_ && control) FocusControl(control);
+}
+
+void TForm::FocusControl(TWinControl* control)
+{
+    activeControl_ = control == this ? nullptr : control;
+    if (!SetFocusedControl(control)) return;
+    // The window is made active every time: a form that keeps WM_ACTIVATE to itself never
+    // records itself as active.
+    BringWindowToFront();
+    if (control->HandleAllocated() || Visible()) control->Handle()->SetFocus();
+}
+
+bool TForm::SetFocusedControl(TWinControl* control)
+{
+    if (InState(csDestroying)) return false;
+    if (!control) control = this;
+    Screen->SetFocusedForm(this);
+    if (Screen->FocusedForm() != this) return false;
+    if (control != this) activeControl_ = control;
+    TWinControl* old = focusedControl_;
+    if (control == old) return true;
+    focusedControl_ = control;
+    // The nearest window holding both; exit runs below it from the old control up, enter
+    // from below it down to the new one.
+    TWinControl* common = control;
+    while (common && old && !ContainsControl(common, old)) common = common->Parent();
+    for (TWinControl* c = old; c && c != common; c = c->Parent()) {
+        c->Perform(CM_EXIT, 0, 0);
+        if (focusedControl_ != control) return false;
+    }
+    std::vector<TWinControl*> path;
+    for (TWinControl* c = control; c && c != common; c = c->Parent()) path.push_back(c);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        (*it)->Perform(CM_ENTER, 0, 0);
+        if (focusedControl_ != control) return false;
+    }
+    return true;
+}
+
+void TForm::ControlGone(TWinControl* control)
+{
+    if (ContainsControl(control, activeControl_)) activeControl_ = nullptr;
+    if (ContainsControl(control, focusedControl_)) focusedControl_ = nullptr;
+}
+
+void TForm::WndProc(TMessage& message)
+{
+    switch (message.Msg) {
+    case WM_ACTIVATE:
+        active_ = (message.WParam & 0xFFFF) != WA_INACTIVE;
+        if (active_) {
+            TWinControl* target = activeControl_ && activeControl_->CanFocus() ? activeControl_ : this;
+            if (SetFocusedControl(target) && target->HandleAllocated()) target->Handle()->SetFocus();
+        }
+        message.Result = 0;
+        return;
+    case CM_ACTIVATE: Activate(); return;
+    case CM_DEACTIVATE: Deactivate(); return;
+    default: TCustomControl::WndProc(message);
+    }
+}
+
+void TForm::Activate()
+{
+    if (OnActivate) OnActivate(this);
+}
+
+void TForm::Deactivate()
+{
+    if (OnDeactivate) OnDeactivate(this);
 }
 
 void TForm::SetVisible(bool value)
@@ -149,10 +254,10 @@ void TForm::SetVisible(bool value)
 
 void TForm::Snapshot(TBitmap& bitmap) { Handle()->Render(bitmap); }
 
-bool TForm::Active()
+void TForm::Show()
 {
-    TFormHandle* h = FormHandle();
-    return h && h->IsActive();
+    SetVisible(true);
+    if (auto* h = FormHandle(); h && Visible()) h->Raise();
 }
 
 TForm* GetParentForm(TControl* control)

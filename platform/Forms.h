@@ -17,7 +17,8 @@ struct TFrameMetrics {
     static constexpr int MenuBar = 19;
 };
 
-using THandler = std::variant<TNotifyEvent, TKeyPressEvent, TCloseEvent, TMouseEvent, TMouseMoveEvent>;
+using THandler = std::variant<TNotifyEvent, TKeyPressEvent, TCloseEvent, TMouseEvent, TMouseMoveEvent, TCanResizeEvent,
+                              TConstrainedResizeEvent>;
 
 class TForm : public TCustomControl {
 public:
@@ -45,8 +46,20 @@ public:
     void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
     bool AutoScroll() const { return autoScroll_; }
     void SetAutoScroll(bool value) { autoScroll_ = value; }
+    // The control that has, or gets back, the keyboard when the window is active.
     TWinControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+    void SetActiveControl(TWinControl* control);
+    // The control the model holds the focus on: the form itself when none inside has it.
+    TWinControl* FocusedControl() const { return focusedControl_; }
+    // Gives control the focus: the model's exit and enter path, then the window is made
+    // active and the keyboard moves to the control.
+    void FocusControl(TWinControl* control);
+    // The model's focus path alone, also for focus moves the user made: CM_EXIT up from the
+    // old control to the common ancestor, CM_ENTER down to the new one. False when a handler
+    // moved the focus elsewhere meanwhile.
+    bool SetFocusedControl(TWinControl* control);
+    // A control of this form goes or leaves it: the focus must not stay on it.
+    void ControlGone(TWinControl* control);
 
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -58,9 +71,13 @@ public:
     int FrameTop() const;
 
     void SetVisible(bool value) override;
+    void SetConstraints(const TSizeConstraints& value) override;
+    // Made visible and raised above the other windows.
+    void Show();
     void Close();
-    // The window has the keyboard.
-    bool Active();
+    // The window is the active one, as its WM_ACTIVATE handling recorded.
+    bool Active() const { return active_; }
+    void WndProc(TMessage& message) override;
     // The window as a person sees it, menu bar included, drawn by the native toolkit.
     void Snapshot(TBitmap& bitmap);
     // Brings a shown window to the front and gives it the keyboard.
@@ -76,6 +93,8 @@ public:
     bool SetPublishedField(const std::string& name, TComponent* component);
 
 protected:
+    virtual void Activate();
+    virtual void Deactivate();
     std::unique_ptr<TWinHandle> CreateHandle() override;
     void InitializeHandle() override;
     TRect HandleBounds() const override;
@@ -95,6 +114,7 @@ protected:
 
 private:
     void MenuChanged();
+    void PushMinimumSize();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
@@ -102,6 +122,8 @@ private:
     TWindowState windowState_ = wsNormal;
     TMainMenu* menu_ = nullptr;
     TWinControl* activeControl_ = nullptr;
+    TWinControl* focusedControl_ = nullptr;
+    bool active_ = false;
     int pixelsPerInch_ = 96;
     bool autoScroll_ = true;
     bool syncingGeometry_ = false;

@@ -22,20 +22,22 @@ public:
     virtual void Invalidate(const TRect& area) = 0;
     virtual void Update() = 0;
     virtual void SetFocus() = 0;
+    virtual void SetRightToLeft(bool rightToLeft) = 0;
     // Draws the native window's current look into a bitmap of its size.
     virtual void Render(TBitmap& into) = 0;
     // Where the native windows of child controls go.
     virtual void* ClientWidget() = 0;
 };
 
-class TMainMenu;
+class TMenu;
 
 // The native side of a form: a top-level window with a menu bar above its client area.
 class TFormHandle : public TWinHandle {
 public:
     virtual void ShowWindow(int windowState) = 0;
-    virtual void SetMenu(TMainMenu* menu) = 0;
+    virtual void SetMenu(TMenu* menu) = 0;
+    // The smallest client area (menu bar included) the user may size the window to.
+    virtual void SetMinimumSize(int width, int height) = 0;
     virtual void SetFrame(int borderStyle, bool stayOnTop) = 0;
     virtual void Activate() = 0;
-    virtual bool IsActive() const = 0;
 };

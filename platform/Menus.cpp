@@ -9,7 +9,7 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 TMenuItem::~TMenuItem()
 {
     // Sub-items go with their item.
-    while (!items_.empty()) delete items_.back();
+    while (!items_.empty()) TComponent::Free(items_.back());
     if (parent_) parent_->Remove(this);
 }
 
@@ -78,15 +78,21 @@ void TMenuItem::Changed()
     if (root->menu_ && root->menu_->OnChanged) root->menu_->OnChanged();
 }
 
-TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this))
+TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this))
 {
     items_->menu_ = this;
 }
 
-TMainMenu::~TMainMenu()
+TMenu::~TMenu()
 {
     // The items leave before the menu that hears of their changes is gone.
     OnChanged = nullptr;
     items_->menu_ = nullptr;
-    delete items_;
+    TComponent::Free(items_);
+}
+
+void TPopupMenu::Popup(int x, int y)
+{
+    if (OnPopup) OnPopup(this);
+    ShowPopupMenu(Items(), {x, y});
 }

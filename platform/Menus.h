@@ -7,7 +7,7 @@
 #include "Classes.h"
 #include "Events.h"
 
-class TMainMenu;
+class TMenu;
 
 class TMenuItem : public TComponent {
 public:
@@ -38,11 +38,11 @@ public:
     void SetParentComponent(TComponent* parent) override;
 
 private:
-    friend class TMainMenu;
+    friend class TMenu;
     void Changed();
 
     TMenuItem* parent_ = nullptr;
-    TMainMenu* menu_ = nullptr;  // set on the root item only
+    TMenu* menu_ = nullptr;  // set on the root item only
     std::vector<TMenuItem*> items_;
     std::string caption_;
     bool checked_ = false;
@@ -50,18 +50,36 @@ private:
     bool visible_ = true;
 };
 
-class TMainMenu : public TComponent {
+// What main menus and popup menus share: a root item whose sub-items are the entries.
+class TMenu : public TComponent {
 public:
-    SETTINGS_CLASS(TMainMenu)
-    explicit TMainMenu(TComponent* owner);
-    ~TMainMenu() override;
+    SETTINGS_CLASS(TMenu)
+    explicit TMenu(TComponent* owner);
+    ~TMenu() override;
 
-    // The menu bar: its sub-items are the top-level entries.
     TMenuItem* Items() const { return items_; }
     // Told of every change of an item, so the window showing the menu can follow.
     std::function<void()> OnChanged;
 
 private:
-    friend class TMenuItem;
     TMenuItem* items_;
 };
+
+class TMainMenu : public TMenu {
+public:
+    SETTINGS_CLASS(TMainMenu)
+    using TMenu::TMenu;
+};
+
+// A menu shown at the mouse when a control that names it is right-clicked.
+class TPopupMenu : public TMenu {
+public:
+    SETTINGS_CLASS(TPopupMenu)
+    using TMenu::TMenu;
+    TNotifyEvent OnPopup;
+    // Shows the menu with its top-left corner at this screen point, until the user chooses.
+    void Popup(int x, int y);
+};
+
+// The native menu for a popup: shown at a screen point, modal until an entry is chosen or it is dismissed.
+void ShowPopupMenu(TMenuItem* items, TPoint screen);

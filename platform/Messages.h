@@ -26,6 +26,7 @@ constexpr unsigned CM_ENTER = CM_BASE + 10;
 constexpr unsigned CM_EXIT = CM_BASE + 11;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
+constexpr unsigned CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
 
 constexpr int WA_INACTIVE = 0;
 constexpr int WA_ACTIVE = 1;

@@ -1,6 +1,12 @@
 #include "WinControl.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "Application.h"
+#include "Menus.h"
+#include "SysUtils.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 {
@@ -10,8 +16,83 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 TWinControl::~TWinControl()
 {
     // Children go with their window, last first, before the window's own native side.
-    while (!controls_.empty()) delete controls_.back();
+    while (!controls_.empty()) TComponent::Free(controls_.back());
+    if (TForm* form = GetParentForm(this); form && form != this) form->ControlGone(this);
     DestroyHandle();
+}
+
+void TWinControl::WndProc(TMessage& message)
+{
+    switch (message.Msg) {
+    case CM_ENTER: DoEnter(); return;
+    case CM_EXIT: DoExit(); return;
+    default: TControl::WndProc(message);
+    }
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit) OnExit(this);
+}
+
+bool TWinControl::CanFocus() const
+{
+    const TControl* c = this;
+    for (; c->Parent(); c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    // The top must be a form that is on screen.
+    return dynamic_cast<const TForm*>(c) && c->Visible() && c->Enabled();
+}
+
+bool TWinControl::Focused() const
+{
+    const TForm* form = GetParentForm(const_cast<TWinControl*>(this));
+    return form && form->FocusedControl() == this && Screen->FocusedForm() == form;
+}
+
+void TWinControl::SetFocus()
+{
+    TForm* form = GetParentForm(this);
+    if (!form || !CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    form->FocusControl(this);
+}
+
+bool TWinControl::Ctl3D() const { return parentCtl3D_ && Parent() ? Parent()->Ctl3D() : ctl3D_; }
+
+void TWinControl::SetCtl3D(bool value)
+{
+    if (value == ctl3D_ && !parentCtl3D_) return;
+    ctl3D_ = value;
+    parentCtl3D_ = false;
+    Ctl3DChanged();
+}
+
+void TWinControl::SetParentCtl3D(bool value)
+{
+    if (value == parentCtl3D_) return;
+    if (!value && Parent()) ctl3D_ = Parent()->Ctl3D();
+    parentCtl3D_ = value;
+    Ctl3DChanged();
+}
+
+void TWinControl::Ctl3DChanged()
+{
+    Invalidate();
+    for (TControl* control : controls_)
+        if (auto* window = dynamic_cast<TWinControl*>(control); window && window->ParentCtl3D()) window->Ctl3DChanged();
+}
+
+void TWinControl::BiDiModeChanged()
+{
+    TControl::BiDiModeChanged();
+    if (handle_) handle_->SetRightToLeft(UseRightToLeftReading());
+    for (TControl* control : controls_)
+        if (control->ParentBiDiMode()) control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
 }
 
 int TWinControl::IndexOfControl(const TControl* control) const
@@ -53,6 +134,8 @@ void TWinControl::RemoveControl(TControl* control)
 void TWinControl::SetParent(TWinControl* parent)
 {
     if (parent == Parent()) return;
+    // The old form must not keep focus on a control that leaves it.
+    if (TForm* form = GetParentForm(this); form && form != this && GetParentForm(parent) != form) form->ControlGone(this);
     TControl::SetParent(parent);
     if (!handle_) {
         if (parent && parent->HandleAllocated()) HandleNeeded();
@@ -119,6 +202,7 @@ void TWinControl::InitializeHandle()
     if (Parent()) handle_->SetParentHandle(Parent()->Handle());
     PushBounds();
     handle_->SetText(Caption());
+    handle_->SetRightToLeft(UseRightToLeftReading());
     handle_->SetEnabled(Enabled());
     handle_->SetVisible(Visible());
     for (TControl* control : controls_)
@@ -211,6 +295,7 @@ TControl* TWinControl::ControlAtPos(TPoint p) const
 void TWinControl::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     TControl* target = ControlAtPos({x, y});
+    SetMouseControl(target ? target : this);
     mouseCapture_ = target;
     if (target)
         target->MouseDown(button, shift, x - target->Left(), y - target->Top());
@@ -227,14 +312,30 @@ void TWinControl::NativeMouseUp(TMouseButton button, TShiftState shift, int x, i
     target->MouseUp(button, shift, local.X, local.Y);
     // The handler may have freed the control; a child that is gone has left the list.
     if (target != this && IndexOfControl(target) < 0) return;
+    if (button == mbRight && ShowPopupMenu(target, x, y)) return;
     // A click is a press and a release on the same control.
     if (button == mbLeft && target->ControlStyle().Contains(csClickEvents) && target->ClientRect().Contains(local))
         target->Click();
 }
 
+bool TWinControl::ShowPopupMenu(TControl* target, int x, int y)
+{
+    // The control's own menu, else the nearest parent's, as the classic context menu goes up.
+    for (TControl* c = target; c; c = c->Parent()) {
+        if (TPopupMenu* menu = c->PopupMenu()) {
+            const TPoint p = ClientToScreen({x, y});
+            menu->Popup(p.X, p.Y);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TWinControl::NativeMouseMove(TShiftState shift, int x, int y)
 {
-    TControl* target = mouseCapture_ ? mouseCapture_ : ControlAtPos({x, y});
+    TControl* hit = ControlAtPos({x, y});
+    SetMouseControl(hit ? hit : this);
+    TControl* target = mouseCapture_ ? mouseCapture_ : hit;
     if (target)
         target->MouseMove(shift, x - target->Left(), y - target->Top());
     else
@@ -251,7 +352,10 @@ void TWinControl::AlignControls(int oldClientWidth, int oldClientHeight)
 {
     if (aligning_) return;
     aligning_ = true;
-    const int dw = ClientWidth() - oldClientWidth, dh = ClientHeight() - oldClientHeight;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{aligning_};
     TRect rest = ClientRect();
     for (TAlign kind : {alTop, alBottom, alLeft, alRight, alClient})
         for (TControl* c : std::vector<TControl*>(controls_)) {
@@ -277,29 +381,42 @@ void TWinControl::AlignControls(int oldClientWidth, int oldClientHeight)
                 c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
             }
         }
-    if ((dw != 0 || dh != 0) && oldClientWidth > 0 && oldClientHeight > 0)
+    if (ClientWidth() != oldClientWidth || ClientHeight() != oldClientHeight)
         for (TControl* c : std::vector<TControl*>(controls_))
-            if (c->Align() == alNone) ApplyAnchors(c, dw, dh, oldClientWidth, oldClientHeight);
-    aligning_ = false;
+            if (c->Align() == alNone) ApplyAnchors(c);
 }
 
-void TWinControl::ApplyAnchors(TControl* c, int dw, int dh, int oldClientWidth, int oldClientHeight)
+namespace {
+
+int ClampToInt(std::int64_t value)
 {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void TWinControl::ApplyAnchors(TControl* c)
+{
+    // From the origin the control was placed at, so growing by many small steps lands where
+    // one big step does.
     const TAnchors a = c->Anchors();
-    int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+    const TRect o = c->anchorOrigin_;
+    const std::int64_t oldWidth = c->anchorParentSize_.X, oldHeight = c->anchorParentSize_.Y;
+    std::int64_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+    const std::int64_t dw = ClientWidth() - oldWidth, dh = ClientHeight() - oldHeight;
     // Anchored to both sides: stretch; to the far side: follow it; to neither: keep the
     // proportional centre.
     if (a.Contains(akLeft) && a.Contains(akRight))
-        width += dw;
+        width = o.Width() + dw;
     else if (a.Contains(akRight))
-        left += dw;
-    else if (!a.Contains(akLeft))
-        left = (2 * left + width) * ClientWidth() / oldClientWidth / 2 - width / 2;
+        left = o.Left + dw;
+    else if (!a.Contains(akLeft) && oldWidth > 0)
+        left = (2 * std::int64_t{o.Left} + o.Width()) * ClientWidth() / oldWidth / 2 - width / 2;
     if (a.Contains(akTop) && a.Contains(akBottom))
-        height += dh;
+        height = o.Height() + dh;
     else if (a.Contains(akBottom))
-        top += dh;
-    else if (!a.Contains(akTop))
-        top = (2 * top + height) * ClientHeight() / oldClientHeight / 2 - height / 2;
-    c->SetBounds(left, top, width, height);
+        top = o.Top + dh;
+    else if (!a.Contains(akTop) && oldHeight > 0)
+        top = (2 * std::int64_t{o.Top} + o.Height()) * ClientHeight() / oldHeight / 2 - height / 2;
+    c->SetBounds(ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height));
 }

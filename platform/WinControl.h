@@ -33,6 +33,21 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool value) { tabStop_ = value; }
 
+    // Focus: the form records this control as its active one, runs CM_EXIT up from the old
+    // control and CM_ENTER down to this one, makes the window active and moves the keyboard
+    // here. Raises EInvalidOperation when the control cannot take the focus.
+    virtual void SetFocus();
+    bool CanFocus() const;
+    bool Focused() const;
+
+    bool Ctl3D() const;
+    void SetCtl3D(bool value);
+    bool ParentCtl3D() const { return parentCtl3D_; }
+    void SetParentCtl3D(bool value);
+
+    // True while the control places its children by alignment or anchors.
+    bool Arranging() const { return aligning_; }
+
     bool HandleAllocated() const { return handle_ != nullptr; }
     TWinHandle* Handle();
     void HandleNeeded() { Handle(); }
@@ -58,8 +73,13 @@ public:
     TControl* ControlAtPos(TPoint p) const;
 
     void Loaded() override;
+    void WndProc(TMessage& message) override;
 
 protected:
+    virtual void DoEnter();
+    virtual void DoExit();
+    void BiDiModeChanged() override;
+    virtual void Ctl3DChanged();
     virtual void PaintContent(TBitmap&) {}
     virtual std::unique_ptr<TWinHandle> CreateHandle();
     virtual void InitializeHandle();
@@ -73,7 +93,8 @@ private:
     friend class TControl;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
-    void ApplyAnchors(TControl* control, int dw, int dh, int oldClientWidth, int oldClientHeight);
+    void ApplyAnchors(TControl* control);
+    bool ShowPopupMenu(TControl* target, int x, int y);
 
     std::vector<TControl*> controls_;
     std::unique_ptr<TWinHandle> handle_;
@@ -81,6 +102,8 @@ private:
     bool aligning_ = false;
     int tabOrder_ = -1;
     bool tabStop_ = false;
+    bool ctl3D_ = true;
+    bool parentCtl3D_ = true;
 };
 
 // A windowed control that paints itself on a canvas.

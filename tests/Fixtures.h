@@ -16,10 +16,15 @@ inline std::unique_ptr<TBitmap> QuarteredPicture(int width, int height)
     return bitmap;
 }
 
+// Frees a component the way its owner would.
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+
 // A form that frees itself at the end of a test.
 template <class T = TForm>
 struct OwnedForm {
-    std::unique_ptr<T> form = std::make_unique<T>(Application);
+    std::unique_ptr<T, FreeComponent> form{new T(Application)};
     T* operator->() const { return form.get(); }
     T& operator*() const { return *form; }
 };

@@ -9,6 +9,7 @@
 
 FormWindow::FormWindow(TForm* form) : form_(form), client_(new Surface(form, this))
 {
+    BindWidget(client_, form);
     setAttribute(Qt::WA_DeleteOnClose, false);
     LayOut();
 }
@@ -20,7 +21,7 @@ void FormWindow::LayOut()
     client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
 }
 
-void FormWindow::SetMenu(TMainMenu* menu)
+void FormWindow::SetMenu(TMenu* menu)
 {
     menu_ = menu;
     if (!menu_) {
@@ -75,6 +76,13 @@ void AddItems(QMenu* menu, TMenuItem* parent)
 }
 
 }  // namespace
+
+void ShowPopupMenu(TMenuItem* items, TPoint screen)
+{
+    QMenu menu;
+    AddItems(&menu, items);
+    if (!menu.isEmpty()) menu.exec(QPoint(screen.X, screen.Y));
+}
 
 void FormWindow::RebuildMenu()
 {

@@ -11,8 +11,9 @@
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form);
+    TForm* Form() const { return form_; }
     Surface* Client() const { return client_; }
-    void SetMenu(TMainMenu* menu);
+    void SetMenu(TMenu* menu);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,13 +28,13 @@ private:
     TForm* form_;
     Surface* client_;
     QMenuBar* menuBar_ = nullptr;
-    TMainMenu* menu_ = nullptr;
+    TMenu* menu_ = nullptr;
     bool rebuildQueued_ = false;
 };
 
 class QtFormHandle : public TFormHandle {
 public:
-    explicit QtFormHandle(TForm* form) : window_(new FormWindow(form)), handle_(window_) {}
+    explicit QtFormHandle(TForm* form) : window_(new FormWindow(form)), handle_(window_, form) {}
 
     void SetBounds(const TRect& r) override { handle_.SetBounds(r); }
     void SetVisible(bool visible) override { handle_.SetVisible(visible); }
@@ -43,15 +44,16 @@ public:
     void Raise() override { window_->raise(); }
     void Invalidate(const TRect& area) override { window_->Client()->update(area.Left, area.Top, area.Width(), area.Height()); }
     void Update() override { window_->Client()->repaint(); }
-    void SetFocus() override { window_->activateWindow(); }
+    void SetFocus() override { window_->Client()->setFocus(Qt::OtherFocusReason); }
+    void SetRightToLeft(bool rightToLeft) override { handle_.SetRightToLeft(rightToLeft); }
     void Render(TBitmap& into) override;
     void* ClientWidget() override { return window_->Client(); }
 
     void ShowWindow(int windowState) override;
-    void SetMenu(TMainMenu* menu) override { window_->SetMenu(menu); }
+    void SetMenu(TMenu* menu) override { window_->SetMenu(menu); }
+    void SetMinimumSize(int width, int height) override { window_->setMinimumSize(width, height); }
     void SetFrame(int borderStyle, bool stayOnTop) override;
     void Activate() override;
-    bool IsActive() const override { return window_->isActiveWindow(); }
 
 private:
     FormWindow* window_;

@@ -17,6 +17,7 @@
 #include "../Application.h"
 #include "../Services.h"
 #include "../SysUtils.h"
+#include "InputBridge.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void TApplication::Initialize()
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON"));
+    InstallInputBridge();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
     font.setPixelSize(11);

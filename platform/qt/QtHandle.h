@@ -4,11 +4,13 @@
 #include <QWidget>
 
 #include "../Handle.h"
+#include "InputBridge.h"
 
-// A handle over one QWidget; the native controls and surfaces build on it.
+// A handle over one QWidget; the native controls and surfaces build on it. The widget is
+// bound to its control, so the mouse and the keyboard found on it reach the model.
 class QtHandle : public TWinHandle {
 public:
-    explicit QtHandle(QWidget* widget) : widget_(widget) {}
+    QtHandle(QWidget* widget, TWinControl* control) : widget_(widget) { BindWidget(widget, control); }
     ~QtHandle() override { delete widget_.data(); }
 
     void SetBounds(const TRect& r) override;
@@ -20,6 +22,10 @@ public:
     void Invalidate(const TRect& area) override { widget_->update(area.Left, area.Top, area.Width(), area.Height()); }
     void Update() override { widget_->repaint(); }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    void SetRightToLeft(bool rightToLeft) override
+    {
+        widget_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     void Render(TBitmap& into) override;
     void* ClientWidget() override { return widget_.data(); }
 

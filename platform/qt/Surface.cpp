@@ -42,5 +42,5 @@ void Surface::mouseMoveEvent(QMouseEvent* event)
 
 std::unique_ptr<TWinHandle> NewSurfaceHandle(TWinControl* control)
 {
-    return std::make_unique<QtHandle>(new Surface(control, nullptr));
+    return std::make_unique<QtHandle>(new Surface(control, nullptr), control);
 }
