@@ -99,6 +99,9 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     void DrawText(const TRect& r, const std::string& text, unsigned flags);
+    // The box DrawText fills with these flags, from r's top-left corner: with DT_WORDBREAK
+    // the text wraps at r's width, and the box is as wide as its widest line.
+    TRect CalcTextRect(const TRect& r, const std::string& text, unsigned flags) const;
 
 private:
     template <class Inside>

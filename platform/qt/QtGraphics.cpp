@@ -159,3 +159,11 @@ void TCanvas::DrawText(const TRect& r, const std::string& text, unsigned flags)
         p.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtTextFlags(flags), QString::fromStdString(text));
     });
 }
+
+TRect TCanvas::CalcTextRect(const TRect& r, const std::string& text, unsigned flags) const
+{
+    // Measured by the same layout that DrawText paints with, so the text breaks alike.
+    const QRect box = QFontMetrics(ToQFont(Font)).boundingRect(QRect(r.Left, r.Top, std::max(r.Width(), 0), 0),
+                                                             QtTextFlags(flags), QString::fromStdString(text));
+    return Bounds(r.Left, r.Top, box.width(), box.height());
+}

@@ -1,0 +1,146 @@
+#include "ComCtrls.h"
+#include "PlatformClasses.h"
+#include "StdCtrls.h"
+
+namespace {
+
+const TEnumNames<TScrollStyle> ScrollStyleNames{{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
+const TEnumNames<TCheckBoxState> CheckBoxStateNames{{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
+
+// What every native control publishes: place, look, keyboard.
+template <class C>
+TPublished<C>& PublishNative(TPublished<C>& p)
+{
+    PublishControlBasics(p);
+    PublishAnchors(p);
+    PublishAppearance(p);
+    return PublishFocus(p).Defaults({{"Align", "alNone"},
+                                     {"Anchors", "[akLeft, akTop]"},
+                                     {"Enabled", "True"},
+                                     {"ParentColor", "False"},
+                                     {"ParentFont", "True"},
+                                     {"ParentShowHint", "True"},
+                                     {"TabOrder", "-1"},
+                                     {"TabStop", "True"},
+                                     {"Visible", "True"}});
+}
+
+void RegisterButton()
+{
+    TPublished<TButton> p("TButton", "TWinControl");
+    PublishNative(p)
+        .String("Caption", &TButton::SetCaption)
+        .Bool("Default", &TButton::SetDefault)
+        .Bool("Cancel", &TButton::SetCancel)
+        .Defaults({{"Default", "False"}, {"Cancel", "False"}, {"Color", "clBtnFace"}});
+}
+
+void RegisterEdit()
+{
+    TPublished<TEdit> p("TEdit", "TWinControl");
+    PublishNative(p);
+    PublishDblClick(p)
+        .String("Text", &TEdit::SetText)
+        .Event<TNotifyEvent>("OnChange", &TEdit::OnChange)
+        .Event<TKeyPressEvent>("OnKeyPress", &TEdit::OnKeyPress)
+        .Defaults({{"Color", "clWindow"}});
+}
+
+void RegisterMemo()
+{
+    TPublished<TMemo> p("TMemo", "TWinControl");
+    PublishNative(p);
+    PublishDblClick(p)
+        .Custom("Lines.Strings", [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); })
+        .Bool("ReadOnly", &TMemo::SetReadOnly)
+        .Enum<TScrollStyle>("ScrollBars", &TMemo::SetScrollBars, ScrollStyleNames)
+        .Bool("WordWrap", &TMemo::SetWordWrap)
+        .Defaults({{"Color", "clWindow"}, {"ReadOnly", "False"}, {"ScrollBars", "ssNone"}, {"WordWrap", "True"}});
+}
+
+void RegisterComboBox()
+{
+    TPublished<TComboBox> p("TComboBox", "TWinControl");
+    PublishNative(p);
+    PublishDblClick(p)
+        .Custom("Items.Strings",
+                [](TComboBox& combo, const TLayoutValue& v, TReadContext&) { combo.Items().Assign(v.AsStrings()); })
+        .Int("ItemHeight", &TComboBox::SetItemHeight)
+        .String("Text", &TComboBox::SetText)
+        .Event<TNotifyEvent>("OnChange", &TComboBox::OnChange)
+        .Defaults({{"Color", "clWindow"}});
+}
+
+void RegisterCheckBox()
+{
+    TPublished<TCheckBox> p("TCheckBox", "TWinControl");
+    PublishNative(p)
+        .String("Caption", &TCheckBox::SetCaption)
+        .Bool("Checked", &TCheckBox::SetChecked)
+        .Enum<TCheckBoxState>("State", &TCheckBox::SetState, CheckBoxStateNames)
+        .Defaults({{"Checked", "False"}, {"State", "cbUnchecked"}, {"Color", "clBtnFace"}});
+}
+
+void RegisterLabel()
+{
+    TPublished<TLabel> p("TLabel", "TGraphicControl");
+    PublishControlBasics(p);
+    PublishAnchors(p);
+    PublishAppearance(p);
+    PublishDblClick(p)
+        .String("Caption", &TLabel::SetCaption)
+        .Bool("AutoSize", &TLabel::SetAutoSize)
+        .Bool("WordWrap", &TLabel::SetWordWrap)
+        .Enum<TAlignment>("Alignment", &TLabel::SetAlignment, AlignmentNames)
+        .Bool("Transparent", &TLabel::SetTransparent)
+        .Defaults({{"Align", "alNone"},
+                   {"Alignment", "taLeftJustify"},
+                   {"Anchors", "[akLeft, akTop]"},
+                   {"AutoSize", "True"},
+                   {"Enabled", "True"},
+                   {"ParentColor", "True"},
+                   {"ParentFont", "True"},
+                   {"ParentShowHint", "True"},
+                   {"Transparent", "False"},
+                   {"Visible", "True"},
+                   {"WordWrap", "False"}});
+}
+
+void RegisterStatusBar()
+{
+    TPublished<TStatusBar> p("TStatusBar", "TWinControl");
+    PublishControlBasics(p);
+    PublishAnchors(p);
+    PublishAppearance(p)
+        .Bool("SimplePanel", &TStatusBar::SetSimplePanel)
+        .String("SimpleText", &TStatusBar::SetSimpleText)
+        .Bool("SizeGrip", &TStatusBar::SetSizeGrip)
+        .Defaults({{"Align", "alBottom"},
+                   {"Anchors", "[akLeft, akTop]"},
+                   {"Color", "clBtnFace"},
+                   {"Enabled", "True"},
+                   {"ParentColor", "False"},
+                   {"ParentFont", "True"},
+                   {"ParentShowHint", "True"},
+                   {"SimplePanel", "False"},
+                   {"SizeGrip", "True"},
+                   {"Visible", "True"}});
+}
+
+}  // namespace
+
+void RegisterStdClasses()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The base classes must be known first.
+    RegisterPlatformClasses();
+    RegisterButton();
+    RegisterEdit();
+    RegisterMemo();
+    RegisterComboBox();
+    RegisterCheckBox();
+    RegisterLabel();
+    RegisterStatusBar();
+}

@@ -1,0 +1,272 @@
+#include "NativeControls.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <limits>
+
+#include "../Application.h"
+#include "Surface.h"
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The key event that types this classic character.
+QKeyEvent KeyEventFor(char key)
+{
+    const auto c = static_cast<unsigned char>(key);
+    switch (c) {
+    case 8: return {QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(char16_t(c)))};
+    case 13: return {QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(char16_t(c)))};
+    case 27: return {QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(char16_t(c)))};
+    default: break;
+    }
+    // The other control characters are Ctrl+letter: copy, cut, paste and the rest.
+    if (c < 32) return {QEvent::KeyPress, Qt::Key_A + c - 1, Qt::ControlModifier, QString(QChar(char16_t(c)))};
+    return {QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(key))};
+}
+
+class ButtonHandle : public NativeHandle<TButtonHandle> {
+public:
+    explicit ButtonHandle(TButton* button)
+        : NativeHandle(new QPushButton, button, QPalette::Button, QPalette::ButtonText)
+    {
+        QObject::connect(Button(), &QPushButton::clicked, Button(), [button] { Guarded([&] { button->Click(); }); });
+    }
+
+    void SetText(const std::string& text) override { Button()->setText(ToQString(text)); }
+    void SetDefault(bool isDefault) override
+    {
+        Button()->setDefault(isDefault);
+        Button()->setAutoDefault(isDefault);
+    }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+};
+
+class EditHandle : public NativeHandle<TEditHandle> {
+public:
+    explicit EditHandle(TEdit* edit) : NativeHandle(new EditWidget(edit), edit, QPalette::Base, QPalette::Text)
+    {
+        // The classic edit takes text of any length.
+        Edit()->setMaxLength(std::numeric_limits<int>::max());
+        // Text set by code changes silently, so whatever arrives here the user did: typing,
+        // pasting, undoing, or an assistive tool.
+        QObject::connect(Edit(), &QLineEdit::textChanged, Edit(), [edit](const QString& text) {
+            Guarded([&] { edit->NativeTextChanged(text.toStdString()); });
+        });
+    }
+
+    void SetText(const std::string& text) override
+    {
+        const QString value = ToQString(text);
+        if (Edit()->text() == value) return;
+        const QSignalBlocker silent(Edit());
+        Edit()->setText(value);
+        Edit()->setCursorPosition(0);
+    }
+    int SelStart() const override
+    {
+        return Edit()->hasSelectedText() ? Edit()->selectionStart() : Edit()->cursorPosition();
+    }
+    int SelLength() const override { return static_cast<int>(Edit()->selectedText().size()); }
+    void SetSelection(int start, int length) override
+    {
+        if (length > 0)
+            Edit()->setSelection(start, length);
+        else
+            Edit()->setCursorPosition(start);
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(Widget()); }
+};
+
+class MemoHandle : public NativeHandle<TMemoHandle> {
+public:
+    explicit MemoHandle(TMemo* memo) : NativeHandle(new QPlainTextEdit, memo, QPalette::Base, QPalette::Text)
+    {
+        QPlainTextEdit* editor = Editor();
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, memo] {
+            Guarded([&] { memo->NativeTextChanged(editor->toPlainText().replace('\n', "\r\n").toStdString()); });
+        });
+    }
+
+    void SetText(const std::string& text) override
+    {
+        const QString value = ToQString(text).replace("\r\n", "\n");
+        if (Editor()->toPlainText() == value) return;
+        const QSignalBlocker silent(Editor());
+        Editor()->setPlainText(value);
+    }
+    void SetReadOnly(bool readOnly) override { Editor()->setReadOnly(readOnly); }
+    void SetScrollBars(TScrollStyle scrollBars) override
+    {
+        const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
+        const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
+        Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
+    void SetWordWrap(bool wrap) override
+    {
+        Editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    }
+
+private:
+    QPlainTextEdit* Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+};
+
+class ComboBoxHandle : public NativeHandle<TComboBoxHandle> {
+public:
+    explicit ComboBoxHandle(TComboBox* combo) : NativeHandle(new QComboBox, combo, QPalette::Base, QPalette::Text)
+    {
+        Combo()->setEditable(true);
+        // Typing completes nothing and adds no item; the control decides what the text selects.
+        Combo()->setCompleter(nullptr);
+        Combo()->setInsertPolicy(QComboBox::NoInsert);
+        Combo()->setMaxVisibleItems(8);
+        QObject::connect(Combo(), &QComboBox::activated, Combo(),
+                         [combo](int index) { Guarded([&] { combo->NativeItemPicked(index); }); });
+        QObject::connect(Combo()->lineEdit(), &QLineEdit::textEdited, Combo(), [combo](const QString& text) {
+            Guarded([&] { combo->NativeTextEdited(text.toStdString()); });
+        });
+    }
+
+    void SetText(const std::string& text) override
+    {
+        const QString value = ToQString(text);
+        if (Combo()->lineEdit()->text() == value) return;
+        const QSignalBlocker silent(Combo());
+        Combo()->lineEdit()->setText(value);
+    }
+    void SetItems(const std::vector<std::string>& items) override
+    {
+        KeepingText([&] {
+            Combo()->clear();
+            for (const std::string& item : items) Combo()->addItem(ToQString(item));
+        });
+    }
+    void SetItemIndex(int index) override
+    {
+        KeepingText([&] { Combo()->setCurrentIndex(index); });
+    }
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(Widget()); }
+
+    // The widget puts an item's text into its edit part when its current item changes; the
+    // control's text and the caret stay where they are.
+    template <class Change>
+    void KeepingText(Change change)
+    {
+        const QSignalBlocker silent(Combo());
+        QLineEdit* line = Combo()->lineEdit();
+        const QString text = line->text();
+        const int caret = line->cursorPosition();
+        change();
+        if (line->text() == text) return;
+        line->setText(text);
+        line->setCursorPosition(caret);
+    }
+};
+
+class CheckBoxHandle : public NativeHandle<TCheckBoxHandle> {
+public:
+    explicit CheckBoxHandle(TCheckBox* check)
+        : NativeHandle(new CheckBoxWidget(check), check, QPalette::Window, QPalette::WindowText)
+    {
+        // The box fills its background in the control's colour.
+        Widget()->setAutoFillBackground(true);
+    }
+
+    void SetText(const std::string& text) override { Box()->setText(ToQString(text)); }
+    void SetState(TCheckBoxState state) override
+    {
+        const QSignalBlocker silent(Box());
+        Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+
+private:
+    QCheckBox* Box() const { return static_cast<QCheckBox*>(Widget()); }
+};
+
+class StatusBarHandle : public QtHandle, public TStatusBarHandle {
+public:
+    explicit StatusBarHandle(TStatusBar* bar) : QtHandle(new Surface(bar, nullptr), bar), grip_(new HiddenSizeGrip(Widget())) {}
+
+    void SetSizeGrip(const TRect& area) override
+    {
+        grip_->setGeometry(area.Left, area.Top, area.Width(), area.Height());
+        grip_->setVisible(!area.IsEmpty());
+    }
+
+private:
+    HiddenSizeGrip* grip_;  // a child of the surface, which owns it
+};
+
+}  // namespace
+
+char ClassicChar(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Alt combinations choose menus; they type nothing.
+    if (modifiers & Qt::AltModifier) return 0;
+    const int key = event.key();
+    if (modifiers & Qt::ControlModifier)
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>(key - Qt::Key_A + 1) : 0;
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return 0;
+    const char16_t c = text.at(0).unicode();
+    if (c < 32 || c == 127) return 0;
+    return c <= 0xFF ? static_cast<char>(c) : '?';
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event)
+{
+    const char typed = ClassicChar(*event);
+    if (typed == 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    char key = typed;
+    bool handled = false;
+    Guarded([&] {
+        edit_->KeyPress(key);
+        handled = true;
+    });
+    // A dropped key, or one whose handler failed, does nothing at all.
+    if (!handled || key == 0) {
+        event->accept();
+        return;
+    }
+    if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replacement = KeyEventFor(key);
+    QLineEdit::keyPressEvent(&replacement);
+    event->setAccepted(replacement.isAccepted());
+}
+
+void CheckBoxWidget::nextCheckState()
+{
+    Guarded([&] { check_->Toggle(); });
+}
+
+std::unique_ptr<TWinHandle> NewButtonHandle(TButton* button) { return std::make_unique<ButtonHandle>(button); }
+std::unique_ptr<TWinHandle> NewEditHandle(TEdit* edit) { return std::make_unique<EditHandle>(edit); }
+std::unique_ptr<TWinHandle> NewMemoHandle(TMemo* memo) { return std::make_unique<MemoHandle>(memo); }
+std::unique_ptr<TWinHandle> NewComboBoxHandle(TComboBox* combo) { return std::make_unique<ComboBoxHandle>(combo); }
+std::unique_ptr<TWinHandle> NewCheckBoxHandle(TCheckBox* check) { return std::make_unique<CheckBoxHandle>(check); }
+std::unique_ptr<TWinHandle> NewStatusBarHandle(TStatusBar* bar) { return std::make_unique<StatusBarHandle>(bar); }

@@ -1,0 +1,141 @@
+#include "../NativeInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+#include "../SysUtils.h"
+#include "../WinControl.h"
+
+namespace {
+
+QWidget* WidgetOf(TWinControl* control) { return static_cast<QWidget*>(control->Handle()->ClientWidget()); }
+
+Qt::KeyboardModifiers ToModifiers(TShiftState shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+    if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+int QtKey(unsigned short key)
+{
+    switch (key) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_END: return Qt::Key_End;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: break;
+    }
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
+    throw EInvalidOperation("No key has the code " + std::to_string(key));
+}
+
+// What an X11 keyboard types with the key: Ctrl+letter its control character.
+QString KeyText(unsigned short key, TShiftState shift)
+{
+    if (shift.Contains(ssCtrl)) return key >= 'A' && key <= 'Z' ? QString(QChar(char16_t(key - 'A' + 1))) : QString();
+    switch (key) {
+    case VK_BACK: return "\b";
+    case VK_RETURN: return "\r";
+    case VK_ESCAPE: return "\x1b";
+    case VK_SPACE: return " ";
+    default: break;
+    }
+    if (key >= 'A' && key <= 'Z') return QString(QChar(char16_t(shift.Contains(ssShift) ? key : key - 'A' + 'a')));
+    if (key >= '0' && key <= '9') return QString(QChar(char16_t(key)));
+    return {};
+}
+
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The context menu of the text editor in the widget; none for widgets without one.
+std::unique_ptr<QMenu> ContextMenu(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return std::unique_ptr<QMenu>(line->createStandardContextMenu());
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return std::unique_ptr<QMenu>(plain->createStandardContextMenu());
+    return nullptr;
+}
+
+}  // namespace
+
+void NativeKey(TWinControl* control, unsigned short key, TShiftState shift)
+{
+    SendKey(WidgetOf(control), QtKey(key), ToModifiers(shift), KeyText(key, shift));
+}
+
+void NativeType(TWinControl* control, const std::string& text)
+{
+    QWidget* widget = WidgetOf(control);
+    for (const QChar c : QString::fromStdString(text)) {
+        const int key = c.isLetterOrNumber() && c.unicode() < 128 ? int{c.toUpper().unicode()} : int{Qt::Key_unknown};
+        SendKey(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
+
+void NativeClick(TWinControl* control, int x, int y)
+{
+    QWidget* widget = WidgetOf(control);
+    const QPointF local(x, y);
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void NativePaste(TWinControl* control)
+{
+    const std::unique_ptr<QMenu> menu = ContextMenu(WidgetOf(control));
+    if (menu)
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').section('\t', 0, 0) == "Paste") {
+                action->trigger();
+                return;
+            }
+    throw EInvalidOperation(control->Name() + " has no Paste command");
+}
+
+std::string NativeText(TWinControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit()->text().toStdString();
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text().toStdString();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return plain->toPlainText().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+    throw EInvalidOperation(control->Name() + " shows no text of its own");
+}
+
+bool NativeChecked(TWinControl* control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control));
+    if (!button) throw EInvalidOperation(control->Name() + " has no check mark");
+    return button->isChecked();
+}
+
+std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+void SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
