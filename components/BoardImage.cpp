@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BoardHighlight.h"
 #include "Forms.h"
 #include "Messages.h"
 #include "Services.h"
@@ -22,6 +23,42 @@ TBoardImage::TBoardImage(TComponent* owner) : TCustomPanel(owner)
 }
 
 void TBoardImage::SetPicture(const TPicture& picture) { picture_->Assign(picture); }
+
+// Both references are dropped when what they name goes, so none outlives its target.
+void TBoardImage::SetMenu(TMainMenu* menu)
+{
+    if (menu_) RemoveFreeNotification(menu_);
+    menu_ = menu;
+    if (menu_) FreeNotification(menu_);
+}
+
+void TBoardImage::SetFirst(TBoardHighlight* first)
+{
+    if (first_) RemoveFreeNotification(first_);
+    first_ = first;
+    if (first_) FreeNotification(first_);
+}
+
+void TBoardImage::Notification(TComponent* component, TOperation operation)
+{
+    TCustomPanel::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == menu_) menu_ = nullptr;
+    if (component == first_) first_ = nullptr;
+}
+
+void TBoardImage::WndProc(TMessage& message)
+{
+    if (message.Msg != WM_BOARDSTART) {
+        TCustomPanel::WndProc(message);
+        return;
+    }
+    if (!first_) return;
+    // As if the user came onto the circle, clicked it and moved away: the popup stays pinned.
+    first_->MouseEnter(message);
+    if (first_) first_->Click();
+    if (first_) first_->MouseLeave(message);
+}
 
 void TBoardImage::SetStretch(bool value)
 {

@@ -6,6 +6,8 @@
 #include "Menus.h"
 #include "Picture.h"
 
+constexpr unsigned WM_BOARDSTART = WM_USER + 162;
+
 class TBoardHighlight;
 
 // The card photograph: a picture control that holds the highlight circles as children,
@@ -28,9 +30,9 @@ public:
     double AspectRatio() const { return aspectRatio_; }
 
     TMainMenu* Menu() const { return menu_; }
-    void SetMenu(TMainMenu* menu) { menu_ = menu; }
+    void SetMenu(TMainMenu* menu);
     TBoardHighlight* First() const { return first_; }
-    void SetFirst(TBoardHighlight* first) { first_ = first; }
+    void SetFirst(TBoardHighlight* first);
     bool CenterOnForm() const { return centerOnForm_; }
     void SetCenterOnForm(bool value) { centerOnForm_ = value; }
 
@@ -42,9 +44,12 @@ public:
     TRect DestRect() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
     std::uintptr_t GetPalette() const override;
+    // The start message opens and pins the First circle's popup.
+    void WndProc(TMessage& message) override;
 
 protected:
     void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void PictureChanged(TObject* sender);

@@ -9,7 +9,9 @@ void RegisterBoardImage()
     TPublished<TBoardImage> p("TBoardImage", "TCustomPanel");
     PublishControlBasics(p);
     PublishAnchors(p);
+    PublishPopupMenu(p);
     PublishDblClick(p)
+        .Ref<TBoardHighlight>("First", &TBoardImage::SetFirst)
         .Ref<TMainMenu>("Menu", &TBoardImage::SetMenu)
         .Bool("CenterOnForm", &TBoardImage::SetCenterOnForm)
         .Bool("Scale", &TBoardImage::SetScale)
@@ -21,7 +23,37 @@ void RegisterBoardImage()
             TPicture picture;
             picture.LoadFromFramedData(v.AsBytes());
             image.SetPicture(picture);
-        });
+        })
+        .Defaults({{"CenterOnForm", "True"},
+                   {"Scale", "True"},
+                   {"Align", "alNone"},
+                   {"Anchors", "[akLeft, akTop]"},
+                   {"AutoSize", "True"},
+                   {"Center", "False"},
+                   {"Enabled", "True"},
+                   {"ParentShowHint", "True"},
+                   {"Stretch", "False"},
+                   {"Transparent", "False"},
+                   {"Visible", "True"}});
+}
+
+void RegisterBoardHighlight()
+{
+    static const TEnumNames<THighlightType> types{{"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}};
+    TPublished<TBoardHighlight> p("TBoardHighlight", "TGraphicControl");
+    PublishControlBasics(p);
+    PublishAnchors(p)
+        .Bool("CreatePopup", &TBoardHighlight::SetCreatePopup)
+        .Enum<THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType, types)
+        .Ref<TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel)
+        .String("Title", &TBoardHighlight::SetTitle)
+        .Defaults({{"CreatePopup", "True"},
+                   {"HighlightType", "htSettings"},
+                   {"Align", "alNone"},
+                   {"Anchors", "[akLeft, akTop]"},
+                   {"Enabled", "True"},
+                   {"ParentShowHint", "True"},
+                   {"Visible", "True"}});
 }
 
 void RegisterRadioPanel()
@@ -31,6 +63,9 @@ void RegisterRadioPanel()
     PublishDblClick(p);
     PublishAppearance(p);
     PublishBevels(p);
+    PublishPopupMenu(p);
+    PublishBiDiAndCtl3D(p);
+    PublishResizeEvents(p);
     PublishFocus(p)
         .Bool("RadioEnabled", &TRadioPanel::SetRadioEnabled)
         .Custom("Lines.Strings",
@@ -40,8 +75,9 @@ void RegisterRadioPanel()
         .Event<TNotifyEvent>("OnRadioChange", &TRadioPanel::OnRadioChange)
         .Event<TNotifyEvent>("OnActivate", &TRadioPanel::OnActivate)
         .Event<TNotifyEvent>("OnDeactivate", &TRadioPanel::OnDeactivate)
-        .Event<TNotifyEvent>("OnResize", &TRadioPanel::OnResize)
-        .Defaults({{"RadioEnabled", "False"},
+        .Defaults({{"ParentBiDiMode", "True"},
+                   {"ParentCtl3D", "True"},
+                   {"RadioEnabled", "False"},
                    {"MemoHeight", "58"},
                    {"Align", "alNone"},
                    {"FinalAnchors", "[akLeft, akTop]"},
@@ -96,6 +132,7 @@ void RegisterSetupCtrls()
     registered = true;
     RegisterPlatformClasses();
     RegisterBoardImage();
+    RegisterBoardHighlight();
     RegisterRadioPanel();
     RegisterTwoJumper();
 }

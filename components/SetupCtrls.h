@@ -1,7 +1,9 @@
 #pragma once
 
 // The board view components and the setup supporter.
+#include "BoardHighlight.h"
 #include "BoardImage.h"
+#include "PopupForm.h"
 #include "RadioPanel.h"
 #include "TwoJumper.h"
 

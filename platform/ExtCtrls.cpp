@@ -71,7 +71,15 @@ void TCustomPanel::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect rect = ClientRect();
-    if (borderStyle_ == bsSingle) Frame3D(canvas, rect, clBlack, clBlack, 1);
+    if (borderStyle_ == bsSingle) {
+        // The classic sunken edge in 3D, a flat black line without.
+        if (Ctl3D()) {
+            Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
+            Frame3D(canvas, rect, cl3DDkShadow, cl3DLight, 1);
+        } else {
+            Frame3D(canvas, rect, clBlack, clBlack, 1);
+        }
+    }
     Bevel(canvas, rect, bevelOuter_, bevelWidth_);
     Frame3D(canvas, rect, Color(), Color(), borderWidth_);
     Bevel(canvas, rect, bevelInner_, bevelWidth_);
@@ -80,6 +88,10 @@ void TCustomPanel::Paint()
     if (Caption().empty()) return;
     canvas.Brush.Style = bsClear;
     canvas.Font = Font();
-    const unsigned align = alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
-    canvas.DrawText(rect, Caption(), DT_VCENTER | DT_SINGLELINE | align);
+    TAlignment alignment = alignment_;
+    // Right-to-left mirrors the alignment too.
+    if (UseRightToLeftAlignment() && alignment != taCenter)
+        alignment = alignment == taLeftJustify ? taRightJustify : taLeftJustify;
+    const unsigned align = alignment == taCenter ? DT_CENTER : alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+    canvas.DrawText(rect, Caption(), DT_VCENTER | DT_SINGLELINE | align | (UseRightToLeftReading() ? DT_RTLREADING : 0));
 }

@@ -167,9 +167,15 @@ void TForm::SetActiveControl(TWinControl* control)
     if (active_ && control) FocusControl(control);
 }
 
+void TForm::SetFocus()
+{
+    if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    FocusControl(activeControl_ && activeControl_->CanFocus() ? activeControl_ : this);
+}
+
 void TForm::FocusControl(TWinControl* control)
 {
-    activeControl_ = control == this ? nullptr : control;
+    if (control != this) activeControl_ = control;
     if (!SetFocusedControl(control)) return;
     // The window is made active every time: a form that keeps WM_ACTIVATE to itself never
     // records itself as active.
@@ -186,20 +192,24 @@ bool TForm::SetFocusedControl(TWinControl* control)
     if (control != this) activeControl_ = control;
     TWinControl* old = focusedControl_;
     if (control == old) return true;
-    focusedControl_ = control;
     // The nearest window holding both; exit runs below it from the old control up, enter
-    // from below it down to the new one.
-    TWinControl* common = control;
-    while (common && old && !ContainsControl(common, old)) common = common->Parent();
-    for (TWinControl* c = old; c && c != common; c = c->Parent()) {
+    // from below it down to the new one. The focus moves a step at a time, so a handler that
+    // moves it elsewhere is noticed and ends this path.
+    TWinControl* common = old ? control : nullptr;
+    while (common && !ContainsControl(common, old)) common = common->Parent();
+    for (TWinControl* c = old; c && c != common; c = focusedControl_) {
+        TWinControl* up = c->Parent();
         c->Perform(CM_EXIT, 0, 0);
-        if (focusedControl_ != control) return false;
+        if (focusedControl_ != c) return false;
+        focusedControl_ = up;
     }
     std::vector<TWinControl*> path;
     for (TWinControl* c = control; c && c != common; c = c->Parent()) path.push_back(c);
+    focusedControl_ = common;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        focusedControl_ = *it;
         (*it)->Perform(CM_ENTER, 0, 0);
-        if (focusedControl_ != control) return false;
+        if (focusedControl_ != *it) return false;
     }
     return true;
 }

@@ -54,6 +54,8 @@ public:
     // Gives control the focus: the model's exit and enter path, then the window is made
     // active and the keyboard moves to the control.
     void FocusControl(TWinControl* control);
+    // Makes the window active with the keyboard on its active control.
+    void SetFocus() override;
     // The model's focus path alone, also for focus moves the user made: CM_EXIT up from the
     // old control to the common ancestor, CM_ENTER down to the new one. False when a handler
     // moved the focus elsewhere meanwhile.

@@ -124,3 +124,4 @@ constexpr unsigned DT_VCENTER = 0x0004;
 constexpr unsigned DT_WORDBREAK = 0x0010;
 constexpr unsigned DT_SINGLELINE = 0x0020;
 constexpr unsigned DT_NOPREFIX = 0x0800;
+constexpr unsigned DT_RTLREADING = 0x20000;

@@ -65,7 +65,7 @@ void TMenuItem::Click()
 
 void TMenuItem::SetParentComponent(TComponent* parent)
 {
-    if (auto* menu = dynamic_cast<TMainMenu*>(parent))
+    if (auto* menu = dynamic_cast<TMenu*>(parent))
         menu->Items()->Add(this);
     else if (auto* item = dynamic_cast<TMenuItem*>(parent))
         item->Add(this);

@@ -11,6 +11,11 @@ const TEnumNames<TFormBorderStyle> BorderStyleNames{{"bsNone", bsNone},         
                                                     {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
 const TEnumNames<TAlignment> AlignmentNames{{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 
+const TEnumNames<TBiDiMode> BiDiModeNames{{"bdLeftToRight", bdLeftToRight},
+                                          {"bdRightToLeft", bdRightToLeft},
+                                          {"bdRightToLeftNoAlign", bdRightToLeftNoAlign},
+                                          {"bdRightToLeftReadingOnly", bdRightToLeftReadingOnly}};
+
 namespace {
 
 const TEnumNames<TWindowState> WindowStateNames{{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
@@ -105,7 +110,9 @@ void RegisterPlatformClasses()
     Ignored(form, "TextHeight");
     form.Custom("OldCreateOrder", [](TForm&, const TLayoutValue& v, TReadContext&) { v.AsBool(); });
 
-    TPublished<TMainMenu>("TMainMenu", "TComponent");
+    TPublished<TMenu>("TMenu", "TComponent");
+    TPublished<TMainMenu>("TMainMenu", "TMenu");
+    TPublished<TPopupMenu>("TPopupMenu", "TMenu").Event<TNotifyEvent>("OnPopup", &TPopupMenu::OnPopup);
     TPublished<TMenuItem>("TMenuItem", "TComponent")
         .Custom("Tag", [](TMenuItem& c, const TLayoutValue& v, TReadContext&) { c.SetTag(v.AsInt()); })
         .String("Caption", &TMenuItem::SetCaption)

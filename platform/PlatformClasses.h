@@ -5,6 +5,7 @@
 
 #include "ClassRegistry.h"
 #include "ExtCtrls.h"
+#include "Menus.h"
 
 // Name tables shared by the classes that publish these types.
 extern const TEnumNames<TAlign> AlignNames;
@@ -12,6 +13,7 @@ extern const TEnumNames<TAnchorKind> AnchorNames;
 extern const TEnumNames<TBevelCut> BevelNames;
 extern const TEnumNames<TFormBorderStyle> BorderStyleNames;
 extern const TEnumNames<TAlignment> AlignmentNames;
+extern const TEnumNames<TBiDiMode> BiDiModeNames;
 
 namespace published_detail {
 
@@ -105,6 +107,31 @@ TPublished<C>& PublishBevels(TPublished<C>& p)
         .Int("BorderWidth", &C::SetBorderWidth)
         .template Enum<TFormBorderStyle>("BorderStyle", &C::SetBorderStyle, BorderStyleNames)
         .Bool("FullRepaint", &C::SetFullRepaint);
+}
+
+template <class C>
+TPublished<C>& PublishPopupMenu(TPublished<C>& p)
+{
+    return p.template Ref<TPopupMenu>("PopupMenu", &C::SetPopupMenu);
+}
+
+// Right-to-left text, and the 3D look of frames.
+template <class C>
+TPublished<C>& PublishBiDiAndCtl3D(TPublished<C>& p)
+{
+    return p.template Enum<TBiDiMode>("BiDiMode", &C::SetBiDiMode, BiDiModeNames)
+        .Bool("ParentBiDiMode", &C::SetParentBiDiMode)
+        .Bool("Ctl3D", &C::SetCtl3D)
+        .Bool("ParentCtl3D", &C::SetParentCtl3D);
+}
+
+// Asked while resizing.
+template <class C>
+TPublished<C>& PublishResizeEvents(TPublished<C>& p)
+{
+    return p.template Event<TCanResizeEvent>("OnCanResize", &C::OnCanResize)
+        .template Event<TConstrainedResizeEvent>("OnConstrainedResize", &C::OnConstrainedResize)
+        .template Event<TNotifyEvent>("OnResize", &C::OnResize);
 }
 
 // The keyboard: tab order and focus events.

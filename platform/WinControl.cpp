@@ -388,6 +388,13 @@ void TWinControl::AlignControls(int oldClientWidth, int oldClientHeight)
 
 namespace {
 
+// a * b / c rounded to the nearest, halves away from zero.
+std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    const std::int64_t product = a * b;
+    return (product < 0 ? product - c / 2 : product + c / 2) / c;
+}
+
 int ClampToInt(std::int64_t value)
 {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -411,12 +418,12 @@ void TWinControl::ApplyAnchors(TControl* c)
     else if (a.Contains(akRight))
         left = o.Left + dw;
     else if (!a.Contains(akLeft) && oldWidth > 0)
-        left = (2 * std::int64_t{o.Left} + o.Width()) * ClientWidth() / oldWidth / 2 - width / 2;
+        left = MulDiv(std::int64_t{o.Left} + o.Width() / 2, ClientWidth(), oldWidth) - width / 2;
     if (a.Contains(akTop) && a.Contains(akBottom))
         height = o.Height() + dh;
     else if (a.Contains(akBottom))
         top = o.Top + dh;
     else if (!a.Contains(akTop) && oldHeight > 0)
-        top = (2 * std::int64_t{o.Top} + o.Height()) * ClientHeight() / oldHeight / 2 - height / 2;
+        top = MulDiv(std::int64_t{o.Top} + o.Height() / 2, ClientHeight(), oldHeight) - height / 2;
     c->SetBounds(ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height));
 }

@@ -94,6 +94,7 @@ TEST(Picture, BadFramingIsAClearErrorAndKeepsTheOldGraphic)
     EXPECT_EQ(picture.Width(), 600);
     try {
         picture.LoadFromFramedData(Framed("TMetafile", {1}));
+        ADD_FAILURE() << "an unknown picture class was read";
     } catch (const EInvalidGraphic& e) {
         EXPECT_NE(std::string(e.what()).find("TMetafile"), std::string::npos);
     }

@@ -226,9 +226,16 @@ end)";
             }
         }
         TTestForm form(nullptr);
+        int outcomes = 0;
         try {
             ReadLayoutText(form, text);
+            ++outcomes;
+            // What was read is a form that paints.
+            TBitmap bitmap;
+            form.PaintTo(bitmap);
         } catch (const EReadError&) {
+            ++outcomes;
         }
+        EXPECT_EQ(outcomes, 1) << text;
     }
 }

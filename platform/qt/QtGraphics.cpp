@@ -106,7 +106,8 @@ namespace {
 
 int QtTextFlags(unsigned flags)
 {
-    int q = (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    // Left and right mean the edges, whatever the reading order.
+    int q = Qt::AlignAbsolute | ((flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
     q |= (flags & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) q |= Qt::TextWordWrap;
     q |= (flags & DT_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
@@ -156,6 +157,7 @@ int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(
 void TCanvas::DrawText(const TRect& r, const std::string& text, unsigned flags)
 {
     PaintText(surface_, origin_, clip_, Font, [&](QPainter& p) {
+        if (flags & DT_RTLREADING) p.setLayoutDirection(Qt::RightToLeft);
         p.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtTextFlags(flags), QString::fromStdString(text));
     });
 }

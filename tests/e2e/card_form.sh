@@ -57,7 +57,70 @@ centre_x=$(((WIDTH - 400) / 2))
 [ "$(pixel $((X + 5)) $((Y + HEIGHT / 2)))" = "FFFFFF" ] || fail "the form is not white beside the photograph"
 [ "$(pixel $((X + px + 200)) $((Y + menu + py + 200)))" != "FFFFFF" ] || fail "no photograph in the middle"
 
-# 2. "&Exit" from the keyboard.
+# 2. The circles: hovering "&Base Address" opens its popup where BasePanel was laid out,
+# moved as far as the board moved; leaving closes it; a click keeps it.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+  for _ in $(seq 40); do [ -n "$(window_named "$1")" ] && return 0; sleep 0.1; done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 40); do [ -z "$(window_named "$1")" ] && return 0; sleep 0.1; done
+  return 1
+}
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
+board_x=$((X + px)) board_y=$((Y + menu + py))
+xdotool mousemove $((board_x + 71 + 49)) $((board_y + 106 + 14))
+wait_window "Base Address" || fail "hovering the base address circle opened no popup"
+sleep 0.5
+import -window root "$out/hover-base.png"
+set -- $(geometry "$(window_named "Base Address")")
+# The board stood at 158,18 in the stored layout, the panel at 278,280.
+expect_x=$((px + 278 - 158)) expect_y=$((py + 280 - 18))
+echo "popup client at $1,$2; the panel's place moved with the board: $expect_x,$expect_y"
+[ $(($1 - expect_x)) -ge -10 ] && [ $(($1 - expect_x)) -le 30 ] || fail "the popup is not where the panel was laid out (x $1)"
+[ $(($2 - expect_y)) -ge -10 ] && [ $(($2 - expect_y)) -le 40 ] || fail "the popup is not where the panel was laid out (y $2)"
+xdotool mousemove $((board_x + 380)) $((board_y + 20))
+wait_gone "Base Address" || fail "moving away did not close the popup"
+xdotool mousemove $((board_x + 71 + 49)) $((board_y + 106 + 14))
+wait_window "Base Address" || fail "hovering again opened no popup"
+xdotool click 1
+sleep 0.3
+xdotool mousemove $((board_x + 380)) $((board_y + 20))
+sleep 1
+[ -n "$(window_named "Base Address")" ] || fail "a clicked popup closed when the mouse left"
+import -window root "$out/pinned-base.png"
+# Its close box hides it again.
+xdotool windowactivate --sync "$(window_named "Base Address")" key alt+F4
+wait_gone "Base Address" || fail "the close box did not close the pinned popup"
+
+# 3. The Settings menu holds the four entries in order; each opens its popup.
+entry=0
+for title in "Base Address" "IRQ Level" "Manual Filter Selection" "Upgrade Connector"; do
+  xdotool windowactivate --sync "$window"
+  xdotool key alt+s
+  sleep 0.4
+  [ $entry -eq 0 ] && import -window root "$out/settings-menu.png"
+  for _ in $(seq $entry); do xdotool key Down; done
+  xdotool key Return
+  wait_window "$title" || fail "entry $((entry + 1)) of Settings did not open \"$title\""
+  entry=$((entry + 1))
+done
+sleep 0.5
+import -window root "$out/all-popups.png"
+
+# 4. "Next" in "Upgrade Connector" closes it and opens "Base Address" (after closing that one).
+xdotool windowactivate --sync "$(window_named "Base Address")" key alt+F4
+wait_gone "Base Address" || fail "the Base Address popup did not close from its close box"
+upgrade=$(window_named "Upgrade Connector")
+set -- $(geometry "$upgrade")
+# Client 186 wide and 182 high: Next at (186 - 58) div 2 = 64, 182 - 44 = 138.
+xdotool mousemove $(($1 + 64 + 29)) $(($2 + 138 + 12)) click 1
+wait_window "Base Address" || fail "Next in Upgrade Connector did not open Base Address"
+wait_gone "Upgrade Connector" || fail "Next did not close Upgrade Connector"
+import -window root "$out/next.png"
+
+# 5. "&Exit" from the keyboard.
 xdotool windowactivate --sync "$window"
 xdotool key alt+f
 sleep 0.5
@@ -65,7 +128,7 @@ import -window root "$out/file-menu.png"
 xdotool key e
 wait_for_exit "&Exit"
 
-# 3. The close box.
+# 6. The close box.
 start_program
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4
