@@ -94,13 +94,3 @@ void LaterPopupShow(benchmark::State& state)
 BENCHMARK(LaterPopupShow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    UseOffscreenDisplay(1024, 768);
-    Application->Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Application->Finalize();
-}

@@ -62,13 +62,3 @@ void BoardImageRepaint(benchmark::State& state)
 BENCHMARK(BoardImageRepaint);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    UseOffscreenDisplay(1024, 768);
-    Application->Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Application->Finalize();
-}
