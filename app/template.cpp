@@ -18,31 +18,57 @@ void RegisterCardForm()
 TMainForm::TMainForm(TComponent* owner) : TForm(owner)
 {
     RegisterCardForm();
+    PublishFields();
+    RegisterHandlers();
+    LoadLayout();
+}
+
+void TMainForm::PublishFields()
+{
     PublishField("MainMenu1", MainMenu1);
-    PublishField("File1", File1);
-    PublishField("Help1", Help1);
-    PublishField("Howtousethisprogram1", Howtousethisprogram1);
-    PublishField("Exit2", Exit2);
-    PublishField("TechnicalSupport1", TechnicalSupport1);
+    for (auto [name, field] : {std::pair{"File1", &File1}, {"Help1", &Help1}, {"Howtousethisprogram1", &Howtousethisprogram1},
+                               {"Exit2", &Exit2}, {"TechnicalSupport1", &TechnicalSupport1}})
+        PublishField(name, *field);
     PublishField("BoardImage1", BoardImage1);
-    PublishField("FilterPanel", FilterPanel);
-    PublishField("FilterHighlight", FilterHighlight);
-    PublishField("BasePanel", BasePanel);
-    PublishField("IRQPanel", IRQPanel);
-    PublishField("BaseHighlight", BaseHighlight);
-    PublishField("IRQHighlight", IRQHighlight);
+    for (auto [name, field] : {std::pair{"FilterPanel", &FilterPanel}, {"BasePanel", &BasePanel}, {"IRQPanel", &IRQPanel},
+                               {"UpgradePanel", &UpgradePanel}})
+        PublishField(name, *field);
+    for (auto [name, field] : {std::pair{"BaseHighlight", &BaseHighlight}, {"IRQHighlight", &IRQHighlight},
+                               {"FilterHighlight", &FilterHighlight}, {"WarningHighlight", &WarningHighlight},
+                               {"BoardHighlight1", &BoardHighlight1}, {"BoardHighlight2", &BoardHighlight2},
+                               {"BoardHighlight3", &BoardHighlight3}})
+        PublishField(name, *field);
+    PublishField("BaseEdit", BaseEdit);
+    PublishField("IRQBox", IRQBox);
+    for (auto [name, field] : {std::pair{"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
+                               {"Label5", &Label5}, {"Label6", &Label6}, {"Label7", &Label7}, {"Label13", &Label13},
+                               {"Label32", &Label32}, {"Label33", &Label33}, {"Label34", &Label34}, {"Label35", &Label35},
+                               {"Label36", &Label36}, {"Label37", &Label37}})
+        PublishField(name, *field);
+    for (auto [name, field] : {std::pair{"FilterCheck0", &FilterCheck0}, {"FilterCheck1", &FilterCheck1},
+                               {"FilterCheck2", &FilterCheck2}, {"FilterCheck3", &FilterCheck3},
+                               {"FilterCheck4", &FilterCheck4}, {"FilterCheck5", &FilterCheck5},
+                               {"FilterCheck6", &FilterCheck6}, {"FilterCheck7", &FilterCheck7}})
+        PublishField(name, *field);
     for (auto [name, field] : {std::pair{"FJ0", &FJ0}, {"FJ1", &FJ1}, {"FJ2", &FJ2}, {"FJ3", &FJ3}, {"FJ4", &FJ4},
                                {"FJ5", &FJ5}, {"FJ6", &FJ6}, {"FJ7", &FJ7}, {"IRQ0", &IRQ0}, {"IRQ1", &IRQ1},
                                {"IRQ2", &IRQ2}, {"IRQ3", &IRQ3}, {"IRQ4", &IRQ4}, {"IRQ5", &IRQ5}, {"IRQ6", &IRQ6},
                                {"IRQ7", &IRQ7}, {"IRQ8", &IRQ8}, {"IRQ9", &IRQ9}, {"IRQ10", &IRQ10}})
         PublishField(name, *field);
-    PublishField("UpgradePanel", UpgradePanel);
-    PublishField("WarningHighlight", WarningHighlight);
-    PublishField("BoardHighlight1", BoardHighlight1);
-    PublishField("BoardHighlight2", BoardHighlight2);
-    PublishField("BoardHighlight3", BoardHighlight3);
+}
+
+void TMainForm::RegisterHandlers()
+{
     RegisterHandler("Exit2Click", TNotifyEvent(this, &TMainForm::Exit2Click));
-    LoadLayout();
+    RegisterHandler("FilterPanelEnter", TNotifyEvent(this, &TMainForm::FilterPanelEnter));
+    RegisterHandler("BaseEditKeyPress", TKeyPressEvent(this, &TMainForm::BaseEditKeyPress));
+    RegisterHandler("IRQPanelEnter", TNotifyEvent(this, &TMainForm::IRQPanelEnter));
+    RegisterHandler("IRQJumperClick", TNotifyEvent(this, &TMainForm::IRQJumperClick));
+    RegisterHandler("IRQBoxChange", TNotifyEvent(this, &TMainForm::IRQBoxChange));
+    RegisterHandler("FilterCheckClick", TNotifyEvent(this, &TMainForm::FilterCheckClick));
+    RegisterHandler("TwoJumperClick", TNotifyEvent(this, &TMainForm::TwoJumperClick));
+    RegisterHandler("BasePanelEnter", TNotifyEvent(this, &TMainForm::BasePanelEnter));
+    RegisterHandler("BaseEditChange", TNotifyEvent(this, &TMainForm::BaseEditChange));
 }
 
 void TMainForm::Exit2Click(TObject*) { Close(); }

@@ -1,6 +1,7 @@
 #include "SetupCtrls.h"
 
 #include "PlatformClasses.h"
+#include "StdCtrls.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void RegisterSetupCtrls()
     static bool registered = false;
     if (registered) return;
     registered = true;
-    RegisterPlatformClasses();
+    RegisterStdClasses();
     RegisterBoardImage();
     RegisterBoardHighlight();
     RegisterRadioPanel();
