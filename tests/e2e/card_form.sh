@@ -120,7 +120,70 @@ wait_window "Base Address" || fail "Next in Upgrade Connector did not open Base 
 wait_gone "Upgrade Connector" || fail "Next did not close Upgrade Connector"
 import -window root "$out/next.png"
 
-# 5. "&Exit" from the keyboard.
+# 5. The options: typing, picking, ticking and clicking jumpers agree with each other.
+# A drawn jumper 18 wide and 34 high, standing: its base shows at (9, 29) of the control,
+# grey when open, maroon when closed.
+jumper_at() {  # WINDOW LEFT TOP
+  set -- $(geometry "$1") "$2" "$3"
+  import -window root "$out/options.png"
+  convert "$out/options.png" -format "%[hex:p{$(($1 + $3 + 9)),$(($2 + $4 + 29))}]" info:
+}
+focus_popup() { xdotool windowactivate --sync "$(window_named "$1")"; sleep 0.3; }
+click_in() {  # WINDOW X Y
+  set -- $(geometry "$1") "$2" "$3"
+  xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
+  sleep 0.3
+}
+base=$(window_named "Base Address")
+focus_popup "Base Address"
+click_in "$base" 76 22
+xdotool key Home shift+End
+xdotool type --delay 80 "3fc"
+sleep 0.5
+for n in 2 3 4 5 6 7 8 9; do
+  [ "$(jumper_at "$base" $((17 * n - 16)) 79)" = "808080" ] || fail "after typing 3fc the jumper A $n is not drawn open"
+done
+cp "$out/options.png" "$out/base-3fc.png"
+
+xdotool key Home shift+End
+xdotool type --delay 80 "0"
+sleep 0.5
+for n in 2 3 4 5 6 7 8 9; do
+  [ "$(jumper_at "$base" $((17 * n - 16)) 79)" = "800000" ] || fail "after typing 0 the jumper A $n is not drawn closed"
+done
+
+# The IRQ and filter popups are still open, pinned from the menu.
+wait_window "IRQ Level" || fail "the pinned IRQ Level popup closed"
+irq=$(window_named "IRQ Level")
+focus_popup "IRQ Level"
+click_in "$irq" 80 23
+xdotool key Down Down Down Down
+sleep 0.5
+[ "$(jumper_at "$irq" 175 79)" = "800000" ] || fail "picking IRQ5 did not close the fourth jumper of the row"
+[ "$(jumper_at "$irq" 121 79)" = "808080" ] || fail "picking IRQ5 left the first jumper closed"
+cp "$out/options.png" "$out/irq5.png"
+
+wait_window "Manual Filter Selection" || fail "the pinned filter popup closed"
+filter=$(window_named "Manual Filter Selection")
+focus_popup "Manual Filter Selection"
+click_in "$filter" 24 72
+sleep 0.3
+[ "$(jumper_at "$filter" 162 64)" = "800000" ] || fail "ticking Filter 3 did not close FJ3"
+# Clicking FJ6 ticks "Filter 6": its box then looks as the ticked "Filter 3" does, not as "Filter 7".
+click_in "$filter" 225 81
+box() {  # WINDOW TOP: the mean of the check box square
+  set -- $(geometry "$1") "$2"
+  import -window root "$out/options.png"
+  convert "$out/options.png" -crop "12x12+$(($1 + 17))+$(($2 + $3 + 3))" -format "%[fx:mean]" info:
+}
+ticked=$(box "$filter" 64) filter6=$(box "$filter" 112) clear=$(box "$filter" 128)
+echo "check box squares: ticked $ticked, Filter 6 $filter6, clear $clear"
+awk -v a="$filter6" -v t="$ticked" -v c="$clear" 'BEGIN { exit !((a - t) ^ 2 < (a - c) ^ 2) }' ||
+  fail "clicking FJ6 did not tick Filter 6"
+[ "$(jumper_at "$filter" 216 64)" = "800000" ] || fail "FJ6 is not drawn closed after its click"
+cp "$out/options.png" "$out/filters.png"
+
+# 6. "&Exit" from the keyboard.
 xdotool windowactivate --sync "$window"
 xdotool key alt+f
 sleep 0.5
@@ -128,7 +191,7 @@ import -window root "$out/file-menu.png"
 xdotool key e
 wait_for_exit "&Exit"
 
-# 6. The close box.
+# 7. The close box.
 start_program
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4
