@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Types.h"
+#include "StdCtrls.h"
 
 class TWinControl;
 
@@ -32,7 +32,7 @@ void NativeClick(TWinControl* control, int x, int y);
 // The Paste command of the text editor's own context menu.
 void NativePaste(TWinControl* control);
 std::string NativeText(TWinControl* control);
-bool NativeChecked(TWinControl* control);
+TCheckBoxState NativeCheckState(TWinControl* control);
 
 // The system clipboard's text.
 std::string ClipboardText();

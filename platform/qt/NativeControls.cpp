@@ -177,7 +177,7 @@ private:
 class CheckBoxHandle : public NativeHandle<TCheckBoxHandle> {
 public:
     explicit CheckBoxHandle(TCheckBox* check)
-        : NativeHandle(new CheckBoxWidget(check), check, QPalette::Window, QPalette::WindowText)
+        : NativeHandle(new CheckBoxWidget(check), check, QPalette::Button, QPalette::WindowText)
     {
         // The box fills its background in the control's colour.
         Widget()->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <memory>
 
 #include "../SysUtils.h"
-#include "../WinControl.h"
 
 namespace {
 
@@ -129,11 +129,15 @@ std::string NativeText(TWinControl* control)
     throw EInvalidOperation(control->Name() + " shows no text of its own");
 }
 
-bool NativeChecked(TWinControl* control)
+TCheckBoxState NativeCheckState(TWinControl* control)
 {
-    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control));
-    if (!button) throw EInvalidOperation(control->Name() + " has no check mark");
-    return button->isChecked();
+    auto* box = qobject_cast<QCheckBox*>(WidgetOf(control));
+    if (!box) throw EInvalidOperation(control->Name() + " has no check mark");
+    switch (box->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+    }
 }
 
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
