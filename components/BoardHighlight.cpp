@@ -189,9 +189,11 @@ void TBoardHighlight::Click()
     PinGroup();
 }
 
+// A hidden popup is left as it is: it cannot take the keyboard, and a check mark in the
+// menu for a popup that is not on screen would tell the user something false.
 void TBoardHighlight::PinGroup()
 {
-    if (popup_) {
+    if (popup_ && popup_->Visible()) {
         pinned_ = true;
         CheckMenuEntry(true);
     }
@@ -201,11 +203,10 @@ void TBoardHighlight::PinGroup()
 
 void TBoardHighlight::PinPopup()
 {
-    if (!popup_) return;
+    if (!popup_ || !popup_->Visible()) return;
     pinned_ = true;
     CheckMenuEntry(true);
-    // A hidden popup cannot take the keyboard; it gets it when it is shown again.
-    if (popup_->Visible()) popup_->SetFocus();
+    popup_->SetFocus();
 }
 
 void TBoardHighlight::Unlight()

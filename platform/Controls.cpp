@@ -198,7 +198,12 @@ void TControl::SetEnabled(bool value)
     if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
 }
 
-bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
+bool TControl::Showing() const
+{
+    // A window without a parent is a form: on screen when visible.
+    if (!parent_) return visible_ && dynamic_cast<const TWinControl*>(this);
+    return visible_ && parent_->Showing();
+}
 
 void TControl::SetAlign(TAlign value)
 {

@@ -249,10 +249,12 @@ TEST_F(HighlightTest, AClickedPopupStaysWhenTheMouseLeaves)
     EXPECT_FALSE(circle->Popup()->CloseOnLeave());
     circle->Popup()->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(circle->Popup()->Visible());
-    // Pinning a hidden popup is quiet: no focus on a hidden window.
+    // Pinning a hidden popup is quiet: no focus on a hidden window, and no check mark for a
+    // popup that is not on screen.
     circle->Popup()->Close();
-    EXPECT_NO_THROW(circle->PinGroup());
-    EXPECT_TRUE(circle->Pinned());
+    EXPECT_NO_THROW(circle->Click());
+    EXPECT_FALSE(circle->Popup()->Visible());
+    EXPECT_FALSE(circle->FindMenuEntry()->Checked());
 }
 
 TEST_F(HighlightTest, PopupActivationRaisesTheGroupInOrder)
