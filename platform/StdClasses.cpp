@@ -4,8 +4,10 @@
 
 namespace {
 
-const TEnumNames<TScrollStyle> ScrollStyleNames{{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
-const TEnumNames<TCheckBoxState> CheckBoxStateNames{{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
+const TEnumNames<TScrollStyle> ScrollStyleNames{
+    {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
+const TEnumNames<TCheckBoxState> CheckBoxStateNames{
+    {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
 
 // What every native control publishes: place, look, keyboard.
 template <class C>
@@ -51,7 +53,8 @@ void RegisterMemo()
     TPublished<TMemo> p("TMemo", "TWinControl");
     PublishNative(p);
     PublishDblClick(p)
-        .Custom("Lines.Strings", [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); })
+        .Custom("Lines.Strings",
+                [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); })
         .Bool("ReadOnly", &TMemo::SetReadOnly)
         .Enum<TScrollStyle>("ScrollBars", &TMemo::SetScrollBars, ScrollStyleNames)
         .Bool("WordWrap", &TMemo::SetWordWrap)

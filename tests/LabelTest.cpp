@@ -134,5 +134,6 @@ TEST_F(LabelTest, PaintsWrappedLinesCentred)
     const TRect r = label->BoundsRect();
     for (const TRect band : {Rect(r.Left, r.Top, r.Right, r.Top + half), Rect(r.Left, r.Top + half, r.Right, r.Bottom)})
         EXPECT_FALSE(InkBox(bitmap, band, face).IsEmpty()) << "a word on each line";
-    EXPECT_TRUE(InkBox(bitmap, Rect(r.Right, r.Top, r.Right + 20, r.Bottom), face).IsEmpty()) << "nothing beyond the label";
+    EXPECT_TRUE(InkBox(bitmap, Rect(r.Right, r.Top, r.Right + 20, r.Bottom), face).IsEmpty())
+        << "nothing beyond the label";
 }

@@ -21,7 +21,6 @@ using StdCtrlsTest = NativeFormTest;
 
 }  // namespace
 
-
 TEST_F(ButtonTest, ClickedInItsWidgetRunsOnClickWhenEnabled)
 {
     auto* button = Add<TButton>("GoButton");
@@ -37,7 +36,6 @@ TEST_F(ButtonTest, ClickedInItsWidgetRunsOnClickWhenEnabled)
     NativeClick(button, 30, 12);
     EXPECT_EQ(clicks.size(), 1u) << "a disabled button ignores the mouse";
 }
-
 
 TEST(Memo, TextAndLinesShowTheSameText)
 {
@@ -97,7 +95,6 @@ TEST_F(MemoTest, ReadOnlyRefusesTyping)
     EXPECT_EQ(memo->Text(), "fixed");
     EXPECT_EQ(NativeText(memo), "fixed");
 }
-
 
 TEST_F(StatusBarTest, PartsAndGrip)
 {
@@ -166,7 +163,6 @@ TEST(StatusBar, BadPanelsAreRefused)
     EXPECT_EQ(bar.Panels().Count(), 0);
 }
 
-
 TEST_F(CheckBoxTest, OnClickRunsForEveryChangeOfState)
 {
     auto* check = Add<TCheckBox>();
@@ -197,7 +193,6 @@ TEST_F(CheckBoxTest, OnClickRunsForEveryChangeOfState)
         EXPECT_EQ(NativeCheckState(check), step.state) << step.what;
     }
 }
-
 
 namespace {
 
@@ -251,7 +246,6 @@ TEST_F(StdCtrlsTest, WidgetTextTakesTheParentsFontUntilItHasItsOwn)
     EXPECT_EQ(CountNear(bitmap, clRed), 0);
     EXPECT_GT(CountNear(bitmap, clBlue), 20);
 }
-
 
 namespace {
 

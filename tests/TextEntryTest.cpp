@@ -16,7 +16,6 @@ using ComboBoxTest = NativeFormTest;
 
 }  // namespace
 
-
 namespace {
 
 // An edit that logs its text at each OnChange and each key its OnKeyPress sees.
@@ -184,7 +183,6 @@ TEST_F(EditTest, TakesTextOfAnyLength)
     EXPECT_EQ(edit->Text().size(), 40001u);
     EXPECT_EQ(NativeText(edit).size(), 40001u);
 }
-
 
 namespace {
 

@@ -187,7 +187,9 @@ public:
     void SetState(TCheckBoxState state) override
     {
         const QSignalBlocker silent(Box());
-        Box()->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        Box()->setCheckState(state == cbChecked  ? Qt::Checked
+                             : state == cbGrayed ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
     }
 
 private:
@@ -196,7 +198,10 @@ private:
 
 class StatusBarHandle : public QtHandle, public TStatusBarHandle {
 public:
-    explicit StatusBarHandle(TStatusBar* bar) : QtHandle(new Surface(bar, nullptr), bar), grip_(new HiddenSizeGrip(Widget())) {}
+    explicit StatusBarHandle(TStatusBar* bar)
+        : QtHandle(new Surface(bar, nullptr), bar), grip_(new HiddenSizeGrip(Widget()))
+    {
+    }
 
     void SetSizeGrip(const TRect& area) override
     {

@@ -76,7 +76,8 @@ std::unique_ptr<QMenu> ContextMenu(QWidget* widget)
 {
     if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return std::unique_ptr<QMenu>(line->createStandardContextMenu());
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return std::unique_ptr<QMenu>(plain->createStandardContextMenu());
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return std::unique_ptr<QMenu>(plain->createStandardContextMenu());
     return nullptr;
 }
 
