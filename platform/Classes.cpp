@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "SysUtils.h"
+
 bool SameText(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -136,6 +138,30 @@ int TStrings::IndexOf(std::string_view s) const
 std::string TStrings::Text() const
 {
     std::string text;
-    for (const auto& line : items_) text += line + "\n";
+    for (const auto& line : items_) text += line + "\r\n";
     return text;
+}
+
+void TStrings::Put(int index, const std::string& s)
+{
+    if (index < 0 || index >= Count()) throw EInvalidOperation("List index out of bounds (" + std::to_string(index) + ")");
+    if (items_[static_cast<size_t>(index)] == s) return;
+    items_[static_cast<size_t>(index)] = s;
+    Changed();
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
 }

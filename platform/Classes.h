@@ -90,6 +90,8 @@ bool ChangeValue(T& field, const T& value)
     return true;
 }
 
+std::vector<std::string> SplitLines(std::string_view text);
+
 class TStrings {
 public:
     virtual ~TStrings() = default;
@@ -97,13 +99,17 @@ public:
     const std::string& operator[](int index) const { return items_.at(static_cast<size_t>(index)); }
     const std::vector<std::string>& Items() const { return items_; }
     void Add(const std::string& s) { items_.push_back(s); Changed(); }
+    // Replaces a line; raises EInvalidOperation for an index that names no line.
+    void Put(int index, const std::string& s);
     void Insert(int index, const std::string& s);
     void Delete(int index);
     void Clear() { items_.clear(); Changed(); }
     void Assign(const TStrings& other) { items_ = other.items_; Changed(); }
     void Assign(std::vector<std::string> items) { items_ = std::move(items); Changed(); }
     int IndexOf(std::string_view s) const;
-    std::string Text() const;  // each line ends in a line break
+    std::string Text() const;  // each line ends in CR LF
+    // Split at CR LF, LF or CR; a break at the very end starts no further line.
+    void SetText(std::string_view text) { Assign(SplitLines(text)); }
     friend bool operator==(const TStrings& a, const TStrings& b) { return a.items_ == b.items_; }
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "LayoutReader.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 
 TForm::TForm(TComponent* owner) : TCustomControl(owner)
@@ -158,6 +159,87 @@ void TForm::PushMinimumSize()
     h->SetMinimumSize(std::max(0, c.MinWidth - 2 * FrameWidth()), std::max(0, c.MinHeight - FrameTop() - FrameWidth()) + menu);
 }
 
+void TForm::PlaceForFirstShow()
+{
+    const TRect area = Screen->WorkAreaRect();
+    const TForm* main = Application->MainForm();
+    switch (position_) {
+    case poMainFormCenter:
+        if (main && main != this) {
+            SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2, Width(),
+                      Height());
+            break;
+        }
+        [[fallthrough]];
+    case poScreenCenter:
+    case poDesktopCenter:
+        SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+        break;
+    case poDefault:
+    case poDefaultPosOnly: {
+        // The system's choice, as the classic desktop makes it: cascading from the work area's corner.
+        static int cascade = 0;
+        const int step = TFrameMetrics::Caption + TFrameMetrics::SizingBorder;
+        const int offset = step * (1 + cascade++ % 8);
+        SetBounds(area.Left + offset, area.Top + offset, Width(), Height());
+        break;
+    }
+    default: break;
+    }
+}
+
+void TForm::AdjustSize()
+{
+    if (!AutoSize()) return;
+    TRect box;
+    bool any = false;
+    for (const TControl* c : Controls()) {
+        if (!c->Visible()) continue;
+        const TRect r = c->BoundsRect();
+        box = any ? TRect{std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+                          std::max(box.Bottom, r.Bottom)}
+                  : r;
+        any = true;
+    }
+    if (!any) return;
+    for (TControl* c : std::vector<TControl*>(Controls()))
+        if (c->Visible()) c->SetBounds(c->Left() - box.Left, c->Top() - box.Top, c->Width(), c->Height());
+    SetClientWidth(box.Width());
+    SetClientHeight(box.Height());
+}
+
+namespace {
+
+// The buttons of a window and of the windows inside it, in control order.
+void CollectButtons(const TWinControl* window, std::vector<TButton*>& buttons)
+{
+    for (TControl* c : window->Controls()) {
+        if (!c->Visible() || !c->Enabled()) continue;
+        if (auto* button = dynamic_cast<TButton*>(c)) buttons.push_back(button);
+        if (auto* inner = dynamic_cast<const TWinControl*>(c)) CollectButtons(inner, buttons);
+    }
+}
+
+}  // namespace
+
+bool TForm::DialogKey(char key)
+{
+    if (key == '\r') {
+        if (auto* focused = dynamic_cast<TButton*>(focusedControl_)) {
+            focused->Click();
+            return true;
+        }
+    }
+    std::vector<TButton*> buttons;
+    CollectButtons(this, buttons);
+    for (TButton* button : buttons)
+        if ((key == '\r' && button->Default()) || (key == 27 && button->Cancel())) {
+            button->Click();
+            return true;
+        }
+    return false;
+}
+
 void TForm::SetActiveControl(TWinControl* control)
 {
     if (control == activeControl_) return;
@@ -256,7 +338,10 @@ void TForm::SetVisible(bool value)
     if (windowState_ == wsMaximized) {
         const TRect area = Screen->WorkAreaRect();
         SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    } else if (!shownOnce_ && !InState(csLoading)) {
+        PlaceForFirstShow();
     }
+    shownOnce_ = shownOnce_ || !InState(csLoading);
     TControl::SetVisible(true);
     if (InState(csLoading)) return;
     static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);

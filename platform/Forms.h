@@ -74,6 +74,9 @@ public:
 
     void SetVisible(bool value) override;
     void SetConstraints(const TSizeConstraints& value) override;
+    // Enter presses the focused button or else the Default one, Esc the Cancel one; false when
+    // no button takes the key.
+    bool DialogKey(char key);
     // Made visible and raised above the other windows.
     void Show();
     void Close();
@@ -97,6 +100,9 @@ public:
 protected:
     virtual void Activate();
     virtual void Deactivate();
+    // With AutoSize on, the visible controls move together to the client origin and the
+    // client area takes the size of their bounding box.
+    void AdjustSize() override;
     std::unique_ptr<TWinHandle> CreateHandle() override;
     void InitializeHandle() override;
     TRect HandleBounds() const override;
@@ -117,6 +123,8 @@ protected:
 private:
     void MenuChanged();
     void PushMinimumSize();
+    // Where Position puts the window the first time it is shown.
+    void PlaceForFirstShow();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
@@ -126,6 +134,7 @@ private:
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
     bool active_ = false;
+    bool shownOnce_ = false;
     int pixelsPerInch_ = 96;
     bool autoScroll_ = true;
     bool syncingGeometry_ = false;

@@ -34,7 +34,11 @@ constexpr unsigned MB_RETRYCANCEL = 0x0005;
 constexpr unsigned MB_ICONERROR = 0x0010;
 constexpr unsigned MB_ICONQUESTION = 0x0020;
 constexpr unsigned MB_ICONWARNING = 0x0030;
+constexpr unsigned MB_ICONEXCLAMATION = MB_ICONWARNING;
 constexpr unsigned MB_ICONINFORMATION = 0x0040;
+constexpr unsigned MB_DEFBUTTON2 = 0x0100;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
+constexpr unsigned MB_TOPMOST = 0x40000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

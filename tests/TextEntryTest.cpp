@@ -96,6 +96,7 @@ TEST_F(EditTest, KeysReachOnKeyPressAsClassicCharacters)
         {VK_RETURN, {}, 13, "300"},
         {VK_ESCAPE, {}, 27, "300"},
         {VK_DELETE, {}, -1, ""},
+        {'S', {ssAlt}, -1, "300"},  // a menu's mnemonic types nothing
     };
     LoggedEdit log(Add<TEdit>());
     TEdit* edit = log.edit;

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -115,6 +116,18 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The model decides: a popup's close box only hides it, the main form's ends the program.
     event->ignore();
     Guarded([this] { form_->Close(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // What no control of the window took: Enter and Esc go to the window's buttons.
+    const int key = event->key();
+    char dialogKey = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) dialogKey = '\r';
+    if (key == Qt::Key_Escape) dialogKey = 27;
+    bool handled = false;
+    if (dialogKey && event->modifiers() == Qt::NoModifier) Guarded([&] { handled = form_->DialogKey(dialogKey); });
+    if (!handled) QWidget::keyPressEvent(event);
 }
 
 void QtFormHandle::ShowWindow(int windowState)

@@ -239,6 +239,12 @@ char ClassicChar(const QKeyEvent& event)
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
+    // Alt with a key chooses from a menu; the edit neither types it nor keeps it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     const char typed = ClassicChar(*event);
     if (typed == 0) {
         QLineEdit::keyPressEvent(event);

@@ -149,6 +149,22 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     case MB_RETRYCANCEL: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    // The second button is the default only when asked; Esc and the close box cancel.
+    if (flags & MB_DEFBUTTON2) {
+        switch (flags & 0x0F) {
+        case MB_OKCANCEL:
+        case MB_RETRYCANCEL: box.setDefaultButton(QMessageBox::Cancel); break;
+        case MB_YESNO: box.setDefaultButton(QMessageBox::No); break;
+        default: break;
+        }
+    }
+    // Above the stay-on-top popups and dialogs, and brought forward.
+    if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (flags & MB_SETFOREGROUND) {
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;
