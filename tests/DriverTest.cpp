@@ -145,7 +145,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DriverBinding, FirstCallBindsWhatTheLibraryExportsAndSaysNothing)
+TEST_F(DriverBinding, BindsWhatIsExportedSilentlyAndAgainOnlyWhenIncomplete)
 {
     const BindingCase& c = *chosenCase;
     SCOPED_TRACE(c.name);
