@@ -1,5 +1,6 @@
 #include "template.h"
 
+#include "Application.h"
 #include "ClassRegistry.h"
 
 namespace {
@@ -39,6 +40,7 @@ void TMainForm::PublishFields()
                                {"BoardHighlight3", &BoardHighlight3}})
         PublishField(name, *field);
     PublishField("BaseEdit", BaseEdit);
+    PublishField("SetSup", SetSup);
     PublishField("IRQBox", IRQBox);
     for (auto [name, field] : {std::pair{"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
                                {"Label5", &Label5}, {"Label6", &Label6}, {"Label7", &Label7}, {"Label13", &Label13},
@@ -59,7 +61,11 @@ void TMainForm::PublishFields()
 
 void TMainForm::RegisterHandlers()
 {
+    RegisterHandler("Howtousethisprogram1Click", TNotifyEvent(this, &TMainForm::Howtousethisprogram1Click));
+    RegisterHandler("DisplayClick", TNotifyEvent(this, &TMainForm::DisplayClick));
     RegisterHandler("Exit2Click", TNotifyEvent(this, &TMainForm::Exit2Click));
+    RegisterHandler("TechnicalSupport1Click", TNotifyEvent(this, &TMainForm::TechnicalSupport1Click));
+    RegisterHandler("FormCreate", TNotifyEvent(this, &TMainForm::FormCreate));
     RegisterHandler("FilterPanelEnter", TNotifyEvent(this, &TMainForm::FilterPanelEnter));
     RegisterHandler("BaseEditKeyPress", TKeyPressEvent(this, &TMainForm::BaseEditKeyPress));
     RegisterHandler("IRQPanelEnter", TNotifyEvent(this, &TMainForm::IRQPanelEnter));
@@ -72,3 +78,21 @@ void TMainForm::RegisterHandlers()
 }
 
 void TMainForm::Exit2Click(TObject*) { Close(); }
+
+void TMainForm::FormCreate(TObject*) { Application->OnIdle = TIdleEvent(SetSup, &TSetupSupporter::FirstIdle); }
+
+// Before the supporter has built the dialogs there is nothing to show.
+void TMainForm::Howtousethisprogram1Click(TObject*)
+{
+    if (SetSup->HelpForm()) SetSup->HelpForm()->SetVisible(true);
+}
+
+void TMainForm::TechnicalSupport1Click(TObject*)
+{
+    if (SetSup->TechForm()) SetSup->TechForm()->SetVisible(true);
+}
+
+void TMainForm::DisplayClick(TObject*)
+{
+    if (SetSup->PCIForm()) SetSup->PCIForm()->SetVisible(true);
+}

@@ -36,10 +36,15 @@ public:
                *IRQ10 = nullptr, *IRQ9 = nullptr, *IRQ8 = nullptr, *IRQ7 = nullptr, *IRQ6 = nullptr;
     TRadioPanel* UpgradePanel = nullptr;
     TLabel* Label7 = nullptr;
+    TSetupSupporter* SetSup = nullptr;
     TBoardHighlight *WarningHighlight = nullptr, *BoardHighlight1 = nullptr, *BoardHighlight2 = nullptr,
                     *BoardHighlight3 = nullptr;
 
+    void Howtousethisprogram1Click(TObject* sender);
+    void DisplayClick(TObject* sender);
     void Exit2Click(TObject* sender);
+    void TechnicalSupport1Click(TObject* sender);
+    void FormCreate(TObject* sender);
     void FilterPanelEnter(TObject* sender);
     void BaseEditKeyPress(TObject* sender, char& key);
     void IRQPanelEnter(TObject* sender);

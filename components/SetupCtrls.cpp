@@ -1,6 +1,7 @@
 #include "SetupCtrls.h"
 
 #include "PlatformClasses.h"
+#include "RichEdit.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -124,6 +125,41 @@ void RegisterTwoJumper()
                    {"Visible", "True"}});
 }
 
+void RegisterSetupSupporter()
+{
+    TPublished<TSetupSupporter> p("TSetupSupporter", "TComponent");
+    auto text = [&p](const char* name, std::string TSetupSupporter::*field) {
+        p.Custom(name, [field](TSetupSupporter& s, const TLayoutValue& v, TReadContext&) { s.*field = v.AsString(); });
+    };
+    auto flag = [&p](const char* name, bool TSetupSupporter::*field) {
+        p.Custom(name, [field](TSetupSupporter& s, const TLayoutValue& v, TReadContext&) { s.*field = v.AsBool(); });
+    };
+    text("CompanyName", &TSetupSupporter::CompanyName);
+    text("CardNameA", &TSetupSupporter::CardNameA);
+    text("CardNameB", &TSetupSupporter::CardNameB);
+    flag("UseCardNameB", &TSetupSupporter::UseCardNameB);
+    text("CallHow", &TSetupSupporter::CallHow);
+    flag("MultiPort", &TSetupSupporter::MultiPort);
+    flag("ChangeButtons", &TSetupSupporter::ChangeButtons);
+    flag("bSeries", &TSetupSupporter::bSeries);
+    p.Custom("Channels",
+             [](TSetupSupporter& s, const TLayoutValue& v, TReadContext&) {
+                 const int channels = v.AsInt();
+                 if (channels < 0 || channels > 255) throw EReadError("Channels must lie between 0 and 255");
+                 s.Channels = static_cast<std::uint8_t>(channels);
+             })
+        .Custom("OnBeginCalib",
+                [](TSetupSupporter& s, const TLayoutValue& v, TReadContext& context) {
+                    const auto* event = std::get_if<TNotifyEvent>(&context.Handler(v.AsIdent()));
+                    if (!event) throw EReadError("Handler \"" + v.AsIdent() + "\" does not fit this event");
+                    s.SetOnBeginCalib(*event);
+                })
+        .Event<TPCIEvent>("OnGetCardString", &TSetupSupporter::OnGetCardString)
+        .Event<TCalibEvent>("OnGetCalibString", &TSetupSupporter::OnGetCalibString)
+        .Event<TNotifyEvent>("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick)
+        .Event<TNotifyEvent>("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick);
+}
+
 }  // namespace
 
 void RegisterSetupCtrls()
@@ -132,7 +168,9 @@ void RegisterSetupCtrls()
     if (registered) return;
     registered = true;
     RegisterStdClasses();
+    RegisterRichEdit();
     RegisterBoardImage();
+    RegisterSetupSupporter();
     RegisterBoardHighlight();
     RegisterRadioPanel();
     RegisterTwoJumper();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Types.h"
@@ -9,24 +11,28 @@
 class TObject;
 
 // A method pointer that may be unassigned: the code to run and the object that installed it.
-template <class... Args>
-class TEvent {
+// Most events return nothing; a few hand back a value (TPCIEvent, TCalibEvent).
+template <class Signature>
+class TMethodPointer;
+
+template <class R, class... Args>
+class TMethodPointer<R(Args...)> {
 public:
-    TEvent() = default;
-    TEvent(std::nullptr_t) {}
+    TMethodPointer() = default;
+    TMethodPointer(std::nullptr_t) {}
 
     template <class Obj, class Base>
-    TEvent(Obj* object, void (Base::*method)(Args...))
-        : data_(object), code_(std::make_shared<const Code>([object, method](Args... args) {
-              (object->*method)(std::forward<Args>(args)...);
+    TMethodPointer(Obj* object, R (Base::*method)(Args...))
+        : data_(object), code_(std::make_shared<const Code>([object, method](Args... args) -> R {
+              return (object->*method)(std::forward<Args>(args)...);
           }))
     {
     }
 
     // A free handler (a lambda in tests or a closure built by the layer); it has no object.
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                                !std::is_same_v<std::decay_t<F>, TEvent>>>
-    TEvent(F&& code) : code_(std::make_shared<const Code>(std::forward<F>(code)))
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, Args...> &&
+                                                !std::is_same_v<std::decay_t<F>, TMethodPointer>>>
+    TMethodPointer(F&& code) : code_(std::make_shared<const Code>(std::forward<F>(code)))
     {
     }
 
@@ -35,17 +41,20 @@ public:
     const void* Data() const { return data_; }
 
     // The handler may unassign or replace the very event that runs it.
-    void operator()(Args... args) const
+    R operator()(Args... args) const
     {
         const std::shared_ptr<const Code> running = code_;
-        (*running)(std::forward<Args>(args)...);
+        return (*running)(std::forward<Args>(args)...);
     }
 
 private:
-    using Code = std::function<void(Args...)>;
+    using Code = std::function<R(Args...)>;
     const void* data_ = nullptr;
     std::shared_ptr<const Code> code_;
 };
+
+template <class... Args>
+using TEvent = TMethodPointer<void(Args...)>;
 
 using TNotifyEvent = TEvent<TObject*>;
 using TKeyPressEvent = TEvent<TObject*, char&>;
@@ -53,5 +62,9 @@ using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TIdleEvent = TEvent<TObject*, bool&>;
+// The card description for an installed card, and one channel's calibration text (the
+// handler clears the flag when the channel reads plausibly).
+using TPCIEvent = TMethodPointer<std::string(TObject*, std::int32_t)>;
+using TCalibEvent = TMethodPointer<std::string(TObject*, std::uint8_t, bool&)>;
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;

@@ -18,7 +18,7 @@ struct TFrameMetrics {
 };
 
 using THandler = std::variant<TNotifyEvent, TKeyPressEvent, TCloseEvent, TMouseEvent, TMouseMoveEvent, TCanResizeEvent,
-                              TConstrainedResizeEvent>;
+                              TConstrainedResizeEvent, TPCIEvent, TCalibEvent>;
 
 class TForm : public TCustomControl {
 public:

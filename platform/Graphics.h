@@ -15,6 +15,9 @@ enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 constexpr int DEFAULT_CHARSET = 1;
 
+// The pixel height of a font given in points, at 96 pixels per inch.
+constexpr int FontHeightOfPoints(int points) { return -(points * 96 + 36) / 72; }
+
 struct TFont {
     std::string Name = "MS Sans Serif";
     int Height = -11;  // negative: character height in pixels; positive: cell height

@@ -75,7 +75,7 @@ TPublished<C>& PublishAppearance(TPublished<C>& p)
     using published_detail::FontProperty;
     FontProperty(p, "Name", [](TFont& f, const TLayoutValue& v) { f.Name = v.AsString(); });
     FontProperty(p, "Height", [](TFont& f, const TLayoutValue& v) { f.Height = v.AsInt(); });
-    FontProperty(p, "Size", [](TFont& f, const TLayoutValue& v) { f.Height = -(v.AsInt() * 96 + 36) / 72; });
+    FontProperty(p, "Size", [](TFont& f, const TLayoutValue& v) { f.Height = FontHeightOfPoints(v.AsInt()); });
     FontProperty(p, "Color", [](TFont& f, const TLayoutValue& v) { f.Color = ColorFromValue(v); });
     FontProperty(p, "Charset", [](TFont& f, const TLayoutValue& v) { f.Charset = published_detail::CharsetFromValue(v); });
     FontProperty(p, "Style", [](TFont& f, const TLayoutValue& v) {

@@ -21,3 +21,7 @@ class EInvalidGraphic : public Exception {
 class EInvalidOperation : public Exception {
     using Exception::Exception;
 };
+
+class EOutOfResources : public Exception {
+    using Exception::Exception;
+};

@@ -81,6 +81,8 @@ QFont ToQFont(const TFont& font)
     QString family = QString::fromStdString(font.Name);
     if (SameText(font.Name, "MS Sans Serif") || SameText(font.Name, "Arial") || SameText(font.Name, "Tahoma"))
         family = "Liberation Sans";
+    else if (SameText(font.Name, "Verdana"))
+        family = "DejaVu Sans";
     QFont f(family);
     f.setPixelSize(font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4));
     f.setBold(font.Style.Contains(fsBold));
