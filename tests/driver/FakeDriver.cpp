@@ -2,6 +2,7 @@
 // case, each named like the real library in its own directory; a definition leaves out one
 // name, or makes the library unloadable by needing a symbol nobody defines.
 #include <cstdint>
+#include <cstdlib>
 
 #ifdef FAKE_DRIVER_UNRESOLVED
 extern "C" std::int32_t FakeDriverSymbolNobodyDefines();
@@ -13,7 +14,9 @@ extern "C" std::int32_t GetNumCards()
 #ifdef FAKE_DRIVER_UNRESOLVED
     return FakeDriverSymbolNobodyDefines();
 #else
-    return 3;
+    // The card-list tests choose the count for each case.
+    const char* cards = std::getenv("FAKE_DRIVER_CARDS");
+    return cards ? static_cast<std::int32_t>(std::strtol(cards, nullptr, 10)) : 3;
 #endif
 }
 #endif
