@@ -33,6 +33,16 @@ wait_for_exit() {
 }
 
 pixel() { convert "$out/screen.png" -format "%[hex:p{$1,$2}]" info:; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+  for _ in $(seq 40); do [ -n "$(window_named "$1")" ] && return 0; sleep 0.1; done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 40); do [ -z "$(window_named "$1")" ] && return 0; sleep 0.1; done
+  return 1
+}
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 
 # 1. The window covers the screen, the photograph lies in its middle.
 start_program
@@ -44,12 +54,40 @@ HEIGHT=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
 echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$WIDTH" -eq 1024 ] || fail "window is $WIDTH wide, not the screen's 1024"
 [ "$HEIGHT" -ge 700 ] || fail "window is only $HEIGHT high"
-import -window root "$out/screen.png"
-# The non-white content of the client area below the menu bar is the 400 by 400 photograph.
 menu=19
-set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" +repage \
+
+# The help dialog comes by itself, centred over the card form, scaled for a 1024 by 768
+# screen: client 390 by 177.
+wait_window "Instructions for Settings utility" || fail "the help dialog did not come by itself"
+sleep 0.5
+import -window root "$out/help.png"
+help=$(window_named "Instructions for Settings utility")
+HW=$(xwininfo -id "$help" | awk '/Width:/ {print $NF}')
+HH=$(xwininfo -id "$help" | awk '/Height:/ {print $NF}')
+set -- $(geometry "$help")
+echo "help dialog at $1,$2 size ${HW}x$HH"
+[ "$HW" -eq 390 ] && [ "$HH" -eq 177 ] || fail "the help dialog is ${HW}x$HH, not 390x177"
+[ $(($1 + HW / 2 - 512)) -ge -20 ] && [ $(($1 + HW / 2 - 512)) -le 20 ] || fail "the help dialog is not centred across"
+[ $(($2 + HH / 2 - 384)) -ge -40 ] && [ $(($2 + HH / 2 - 384)) -le 40 ] || fail "the help dialog is not centred down"
+# The header names the card in black across the top of the card form.
+dark=$(convert "$out/help.png" -crop "${WIDTH}x34+$X+$((Y + menu))" +repage -threshold 50% -negate -format "%[fx:mean]" info:)
+awk -v d="$dark" 'BEGIN { exit !(d > 0.02) }' || fail "no header text at the top of the card form"
+# Esc works as Start: the dialog goes and the first circle's popup opens, pinned.
+xdotool windowactivate --sync "$help" key Escape
+wait_gone "Instructions for Settings utility" || fail "Esc did not hide the help dialog"
+wait_window "Base Address" || fail "Start did not open the Base Address popup"
+sleep 0.3
+import -window root "$out/started.png"
+xdotool windowactivate --sync "$(window_named "Base Address")" key alt+F4
+wait_gone "Base Address" || fail "the popup opened by Start was not pinned"
+sleep 0.3
+
+import -window root "$out/screen.png"
+# Below the header, the non-white content of the client area is the 400 by 400 photograph.
+top=$((menu + 40))
+set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
   -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
-w=$1 h=$2 px=$3 py=$4
+w=$1 h=$2 px=$3 py=$(($4 + top - menu))
 echo "photograph at $px,$py size ${w}x$h in the client area"
 [ "$w" -eq 400 ] && [ "$h" -eq 400 ] || fail "the photograph is ${w}x$h, not 400x400"
 centre_x=$(((WIDTH - 400) / 2))
@@ -59,16 +97,6 @@ centre_x=$(((WIDTH - 400) / 2))
 
 # 2. The circles: hovering "&Base Address" opens its popup where BasePanel was laid out,
 # moved as far as the board moved; leaving closes it; a click keeps it.
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-  for _ in $(seq 40); do [ -n "$(window_named "$1")" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 40); do [ -z "$(window_named "$1")" ] && return 0; sleep 0.1; done
-  return 1
-}
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 board_x=$((X + px)) board_y=$((Y + menu + py))
 xdotool mousemove $((board_x + 71 + 49)) $((board_y + 106 + 14))
 wait_window "Base Address" || fail "hovering the base address circle opened no popup"
@@ -183,7 +211,19 @@ awk -v a="$filter6" -v t="$ticked" -v c="$clear" 'BEGIN { exit !((a - t) ^ 2 < (
 [ "$(jumper_at "$filter" 216 64)" = "800000" ] || fail "FJ6 is not drawn closed after its click"
 cp "$out/options.png" "$out/filters.png"
 
-# 6. "&Exit" from the keyboard.
+# 6. The Help menu shows both dialogs; "&Exit" still ends the program with every dialog open.
+xdotool windowactivate --sync "$window" key alt+h
+sleep 0.3
+xdotool key Return
+wait_window "Instructions for Settings utility" || fail "H&ow to use this program showed no help"
+xdotool windowactivate --sync "$window" key alt+h
+sleep 0.3
+xdotool key Down Return
+wait_window "Technical Support" || fail "&Technical Support showed no dialog"
+sleep 0.5
+import -window root "$out/dialogs.png"
+
+# 7. "&Exit" from the keyboard.
 xdotool windowactivate --sync "$window"
 xdotool key alt+f
 sleep 0.5
@@ -191,7 +231,7 @@ import -window root "$out/file-menu.png"
 xdotool key e
 wait_for_exit "&Exit"
 
-# 7. The close box.
+# 8. The close box.
 start_program
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4
