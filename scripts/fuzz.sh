@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?which target: address, rtf}
 seconds=${2:-60}
-scripts/install-deps.sh
+scripts/install-deps.sh sanitizers
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETTINGS_FUZZ=ON -DSETTINGS_TESTS=OFF \
   -DSETTINGS_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${target}_fuzz"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: "run" for building and running, "test" for
-# the tests as well. Uses sudo when not run as root.
+# Installs the Debian packages that are missing for building, running and testing; with
+# "sanitizers", also clang and its runtimes for the sanitizer and fuzz builds. Uses sudo when
+# not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
           googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick)
+[ "${1:-}" = sanitizers ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do

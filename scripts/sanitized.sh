@@ -4,7 +4,7 @@
 #   scripts/sanitized.sh tests/card_form_stress 100000 4408  the full random-event run
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh sanitizers
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETTINGS_SANITIZE=ON \
   -DSETTINGS_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
