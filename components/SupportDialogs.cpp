@@ -29,6 +29,18 @@ TFont FontOf(const char* name, int points, bool bold)
     return font;
 }
 
+// A stay-on-top dialog without a stored layout, owned by the main form.
+template <class F>
+F* NewDialog(TForm* mainForm, const char* name, const std::string& caption, TPosition position)
+{
+    auto* form = new F(mainForm);
+    form->SetName(name);
+    form->SetCaption(caption);
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(position);
+    return form;
+}
+
 template <class T>
 T* Place(TForm* form, const char* name, TRect bounds)
 {
@@ -115,11 +127,7 @@ TPoint ScaledHelpClient(TPoint client, int screenWidth, int screenHeight)
 
 THelpForm* BuildHelpForm(TSetupSupporter& supporter, TForm* mainForm)
 {
-    auto* form = new THelpForm(mainForm);
-    form->SetName("HelpForm");
-    form->SetCaption("Instructions for Settings utility");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poMainFormCenter);
+    auto* form = NewDialog<THelpForm>(mainForm, "HelpForm", "Instructions for Settings utility", poMainFormCenter);
 
     auto* label = new TLabel(form);
     label->SetName("HelpLabel");
@@ -163,11 +171,7 @@ THelpForm* BuildHelpForm(TSetupSupporter& supporter, TForm* mainForm)
 
 TTechForm* BuildTechForm(TSetupSupporter& supporter, TForm* mainForm)
 {
-    auto* form = new TTechForm(mainForm);
-    form->SetName("TechForm");
-    form->SetCaption("Technical Support");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poDefaultPosOnly);
+    auto* form = NewDialog<TTechForm>(mainForm, "TechForm", "Technical Support", poDefaultPosOnly);
     form->TechMemo = ReadOnlyMemo(form, "TechMemo");
     form->TechMemo->SetText(SupportText(supporter));
     form->CloseButton = CloseButton(supporter, form, 165);
@@ -180,11 +184,7 @@ TTechForm* BuildTechForm(TSetupSupporter& supporter, TForm* mainForm)
 
 TPCIForm* BuildPCIForm(TSetupSupporter& supporter, TForm* mainForm)
 {
-    auto* form = new TPCIForm(mainForm);
-    form->SetName("PCIForm");
-    form->SetCaption(supporter.CardName() + " Cards installed");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poDefaultPosOnly);
+    auto* form = NewDialog<TPCIForm>(mainForm, "PCIForm", supporter.CardName() + " Cards installed", poDefaultPosOnly);
     form->Show();
     form->PCIMemo = ReadOnlyMemo(form, "PCIMemo");
     form->PCIMemo->SetFont(FontOf("Tahoma", 10, true));
