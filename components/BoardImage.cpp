@@ -89,17 +89,34 @@ TRect TBoardImage::DestRect() const
     return {0, 0, w, h};
 }
 
-void TBoardImage::Paint()
+void TBoardImage::SaveHome()
 {
-    if (!homeSaved_) {
-        homeLeft_ = Left();
-        homeTop_ = Top();
-        homeSaved_ = true;
-    }
-    const bool designing = InState(csDesigning);
-    if (centerOnForm_ && !designing && Parent())
+    if (homeSaved_) return;
+    homeLeft_ = Left();
+    homeTop_ = Top();
+    homeSaved_ = true;
+}
+
+void TBoardImage::CenterInParent()
+{
+    if (centerOnForm_ && !InState(csDesigning) && Parent())
         // The parent's outer size: a form's frame, caption and menu bar count.
         SetBounds((Parent()->Width() - Width()) / 2, (Parent()->Height() - Height()) / 2, Width(), Height());
+}
+
+void TBoardImage::ShowingChanged()
+{
+    TCustomPanel::ShowingChanged();
+    if (!Visible()) return;
+    SaveHome();
+    CenterInParent();
+}
+
+void TBoardImage::Paint()
+{
+    SaveHome();
+    CenterInParent();
+    const bool designing = InState(csDesigning);
     if (designing) {
         if (scale_) SetHeight(static_cast<int>(std::nearbyint(Width() * aspectRatio_)));
         Canvas().Pen.Style = psDash;

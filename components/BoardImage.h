@@ -49,11 +49,16 @@ public:
 
 protected:
     void Paint() override;
+    // Home recorded and centred just before the form comes on screen, as the first paint
+    // would: so the first frame already shows the picture in its place.
+    void ShowingChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void PictureChanged(TObject* sender);
     bool DoPaletteChange();
+    void SaveHome();
+    void CenterInParent();
 
     std::unique_ptr<TPicture> picture_;
     bool stretch_ = false;

@@ -146,6 +146,8 @@ protected:
     virtual void Resize();
     virtual void FontChanged();
     virtual void BiDiModeChanged();
+    // The control's form is about to come on screen; its first paint follows.
+    virtual void ShowingChanged() {}
     void Notification(TComponent* component, TOperation operation) override;
     void RequestAlign();
     // The handlers of OnCanResize and OnConstrainedResize; false refuses the new size.

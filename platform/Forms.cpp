@@ -344,6 +344,7 @@ void TForm::SetVisible(bool value)
     shownOnce_ = shownOnce_ || !InState(csLoading);
     TControl::SetVisible(true);
     if (InState(csLoading)) return;
+    ShowingChanged();
     static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);
 }
 

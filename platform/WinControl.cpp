@@ -386,6 +386,11 @@ void TWinControl::AlignControls(int oldClientWidth, int oldClientHeight)
             if (c->Align() == alNone) ApplyAnchors(c);
 }
 
+void TWinControl::ShowingChanged()
+{
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ShowingChanged();
+}
+
 namespace {
 
 // a * b / c rounded to the nearest, halves away from zero.

@@ -74,6 +74,7 @@ public:
 
     void Loaded() override;
     void WndProc(TMessage& message) override;
+    void ShowingChanged() override;
 
 protected:
     virtual void DoEnter();

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -41,7 +43,9 @@ void TApplication::Initialize()
     // One look on every desktop, so own-painted panels and native widgets always match.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(QIcon(":/icons/MAINICON"));
+    // Read as the icon it is: guessing the format from the data would load the MIME database.
+    QImageReader icon(":/icons/MAINICON", "ico");
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImageReader(&icon)));
     InstallInputBridge();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
