@@ -1,6 +1,19 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <string>
+
+#include "SysUtils.h"
+
+namespace {
+
+// Twice an 8K screen, and the largest picture we decode: a bigger bitmap comes only from
+// damaged input, and refusing it beats a failed allocation of gigabytes mid-paint. A side
+// may be longer, up to the classic 16-bit coordinates, as long as the area keeps within.
+constexpr int MaxBitmapSide = 32767;
+constexpr std::int64_t MaxBitmapPixels = std::int64_t{8192} * 8192;
+
+}  // namespace
 
 TBitmap::TBitmap() { AttachCanvas(); }
 
@@ -46,8 +59,13 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
 
 void TBitmap::SetSize(int width, int height)
 {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width > MaxBitmapSide || height > MaxBitmapSide || std::int64_t{width} * height > MaxBitmapPixels)
+        throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
+                              " pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
+    width_ = width;
+    height_ = height;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), PixelFromRGB(clWhite));
     AttachCanvas();
 }

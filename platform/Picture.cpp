@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Excerpt.h"
 #include "Jpeg.h"
 #include "SysUtils.h"
 
@@ -24,9 +25,9 @@ void TPicture::Changed()
 
 void TPicture::LoadFromFramedData(const std::vector<std::uint8_t>& data)
 {
-    if (data.empty()) throw EInvalidGraphic("Picture data is empty");
+    if (data.empty()) throw EInvalidGraphic("The picture data is empty");
     const size_t nameLength = data[0];
-    if (data.size() < 1 + nameLength) throw EInvalidGraphic("Picture data is cut short in its class name");
+    if (data.size() < 1 + nameLength) throw EInvalidGraphic("The picture data is cut short in its class name");
     const std::string className(data.begin() + 1, data.begin() + 1 + static_cast<std::ptrdiff_t>(nameLength));
     const std::uint8_t* body = data.data() + 1 + nameLength;
     const size_t bodySize = data.size() - 1 - nameLength;
@@ -36,5 +37,6 @@ void TPicture::LoadFromFramedData(const std::vector<std::uint8_t>& data)
         SetGraphic(std::move(jpeg));
         return;
     }
-    throw EInvalidGraphic("Unknown picture class \"" + className + "\"");
+    throw EInvalidGraphic("The picture is of a kind (\"" + Excerpt(className) +
+                          "\") this program cannot show; it shows JPEG pictures only");
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <random>
 
+#include <jpeglib.h>
+
 #include "Jpeg.h"
 #include "Picture.h"
 #include "SysUtils.h"
@@ -28,6 +30,60 @@ std::vector<std::uint8_t> Framed(const std::string& className, const std::vector
     for (int shift = 0; shift < 32; shift += 8) data.push_back(static_cast<std::uint8_t>(n >> shift));
     data.insert(data.end(), file.begin(), file.end());
     return data;
+}
+
+// A baseline JPEG of one flat colour, made here in the colour space asked for.
+std::vector<std::uint8_t> Encode(int width, int height, J_COLOR_SPACE space, int components)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width * components), 100);
+    for (JSAMPROW line = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &line, 1);
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> file(out, out + size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return file;
+}
+
+// The same file with its frame header saying otherwise: the coding process (the marker's
+// second byte), the bits per sample, the size.
+std::vector<std::uint8_t> Declaring(std::vector<std::uint8_t> file, std::uint8_t process, int bits, int width, int height)
+{
+    for (size_t i = 2; i + 9 < file.size(); i += 2 + (file[i + 2] << 8 | file[i + 3])) {
+        if (file[i + 1] != 0xC0) continue;
+        file[i + 1] = process;
+        file[i + 4] = static_cast<std::uint8_t>(bits);
+        file[i + 5] = static_cast<std::uint8_t>(height >> 8);
+        file[i + 6] = static_cast<std::uint8_t>(height);
+        file[i + 7] = static_cast<std::uint8_t>(width >> 8);
+        file[i + 8] = static_cast<std::uint8_t>(width);
+        return file;
+    }
+    ADD_FAILURE() << "no baseline frame header";
+    return file;
+}
+
+std::string LoadError(const std::vector<std::uint8_t>& file)
+{
+    TJPEGImage jpeg;
+    try {
+        jpeg.LoadFromBytes(file.data(), file.size());
+    } catch (const EInvalidGraphic& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 }  // namespace
@@ -116,4 +172,50 @@ TEST(Jpeg, RandomDamageIsAlwaysAnErrorOrAPicture)
             EXPECT_EQ(jpeg.Width(), 0);
         }
     }
+}
+
+TEST(Jpeg, PicturesItCannotShowAreNamedForWhatIsWrong)
+{
+    const auto grey = Encode(16, 16, JCS_GRAYSCALE, 1);
+    const auto photo = Photograph();
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        const char* message;
+    } cases[] = {
+        {"CMYK", Encode(16, 16, JCS_CMYK, 4), "The picture uses CMYK colours, which this program cannot show"},
+        {"12 bits", Declaring(grey, 0xC0, 12, 16, 16),
+         "The picture has 12 bits per colour sample; this program can show only pictures with 8"},
+        {"16 bits", Declaring(grey, 0xC0, 16, 16, 16), "The picture has 16 bits per colour sample"},
+        {"lossless", Declaring(grey, 0xC3, 8, 16, 16), "a kind of JPEG coding (lossless or hierarchical)"},
+        {"too large", Declaring(grey, 0xC0, 8, 16384, 16384),
+         "The picture is 16384 by 16384 pixels; at most 8192 by 8192 can be shown"},
+        {"one too wide", Declaring(grey, 0xC0, 8, 8193, 16), "The picture is 8193 by 16 pixels; at most"},
+        {"not a JPEG", std::vector<std::uint8_t>(500, 0x5A), "The data is not a JPEG picture"},
+        {"cut short", {photo.begin(), photo.begin() + 5000}, "The picture data ends too soon"},
+    };
+    for (const auto& c : cases) EXPECT_NE(LoadError(c.file).find(c.message), std::string::npos) << c.what << ": " << LoadError(c.file);
+}
+
+// A few hundred bytes cannot hold 64 million pixels: refused before the pixels are allocated.
+TEST(Jpeg, DataFarTooShortForItsDeclaredSizeIsRefusedUpFront)
+{
+    const auto small = Encode(16, 16, JCS_RGB, 3);
+    EXPECT_EQ(LoadError(Declaring(small, 0xC0, 8, 8000, 8000)),
+              "The picture claims to be 8000 by 8000 pixels, but its data is far too short for that: it is damaged");
+    EXPECT_EQ(LoadError(Encode(1024, 1024, JCS_RGB, 3)), "no error") << "a real flat picture is far above the limit";
+}
+
+TEST(Picture, CopiesShareTheDecodedPixels)
+{
+    TPicture picture;
+    picture.LoadFromFramedData(Framed("TJPEGImage", Photograph()));
+    TPicture copy;
+    copy.Assign(picture);
+    const auto& original = static_cast<const TJPEGImage&>(*picture.Graphic()).Bitmap();
+    const auto& shared = static_cast<const TJPEGImage&>(*copy.Graphic()).Bitmap();
+    EXPECT_EQ(shared.ScanLine(0), original.ScanLine(0));
+    picture.LoadFromFramedData(Framed("TJPEGImage", Encode(16, 16, JCS_GRAYSCALE, 1)));
+    EXPECT_EQ(copy.Width(), 600) << "the copy keeps the picture when the original loads another";
+    EXPECT_EQ(picture.Width(), 16);
 }
