@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "Excerpt.h"
 #include "Forms.h"
 #include "LayoutParser.h"
 #include "SysUtils.h"
@@ -62,7 +63,7 @@ E EnumFromName(const TEnumNames<E>& names, const std::string& name)
 {
     for (const auto& [text, value] : names)
         if (name == text) return value;
-    throw EReadError("Unknown value \"" + name + "\"");
+    throw EReadError("Unknown value \"" + Excerpt(name) + "\"");
 }
 
 TColor ColorFromValue(const TLayoutValue& value);
@@ -91,6 +92,12 @@ public:
     TPublished& Int(const std::string& property, void (C::*set)(int))
     {
         return Custom(property, [set](C& c, const TLayoutValue& v, TReadContext&) { (c.*set)(v.AsInt()); });
+    }
+    TPublished& Int(const std::string& property, void (C::*set)(int), int lowest, int highest)
+    {
+        return Custom(property, [set, lowest, highest](C& c, const TLayoutValue& v, TReadContext&) {
+            (c.*set)(v.AsInt(lowest, highest));
+        });
     }
     TPublished& Bool(const std::string& property, void (C::*set)(bool))
     {
@@ -138,7 +145,7 @@ public:
         return Custom(property, [field](C& c, const TLayoutValue& v, TReadContext& context) {
             const THandler& handler = context.Handler(v.AsIdent());
             const Ev* event = std::get_if<Ev>(&handler);
-            if (!event) throw EReadError("Handler \"" + v.AsIdent() + "\" does not fit this event");
+            if (!event) throw EReadError("Handler \"" + Excerpt(v.AsIdent()) + "\" does not fit this event");
             c.*field = *event;
         });
     }

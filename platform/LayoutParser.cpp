@@ -1,10 +1,13 @@
 #include "LayoutParser.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
+#include "Excerpt.h"
 #include "SysUtils.h"
 
 namespace {
@@ -31,13 +34,22 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
     }
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// Binary values carry whole pictures: one table look-up a character keeps them quick.
+constexpr signed char NotHex = -1;
+constexpr signed char Blank = -2;
+constexpr std::array<signed char, 256> HexTable = [] {
+    std::array<signed char, 256> table{};
+    table.fill(NotHex);
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<signed char>(c - 'A' + 10);
+    for (char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[static_cast<unsigned char>(c)] = Blank;
+    return table;
+}();
+
+bool IsHexDigit(char c) { return HexTable[static_cast<unsigned char>(c)] >= 0; }
+
+constexpr int MaxNesting = 64;
 
 class Parser {
 public:
@@ -45,6 +57,8 @@ public:
 
     TLayoutNode Document()
     {
+        // Editors on some systems start UTF-8 text with a byte-order mark.
+        if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         TLayoutNode root = Object();
         SkipBlanks();
         if (pos_ < text_.size()) Fail("text after the final \"end\"");
@@ -75,15 +89,25 @@ private:
 
     void Expect(char c)
     {
-        if (Peek() != c) Fail(std::string("\"") + c + "\" expected");
+        if (Peek() != c) Fail(std::string("\"") + c + "\" expected" + Found());
         ++pos_;
+    }
+
+    // What stands at the current place, for a message; nothing at the end of the text.
+    std::string Found()
+    {
+        if (Peek() == '\0') return {};
+        size_t end = pos_ + 1;
+        if (IsIdentChar(text_[pos_]))
+            while (end < text_.size() && IsIdentChar(text_[end])) ++end;
+        return ", found \"" + Excerpt(text_.substr(pos_, end - pos_)) + "\"";
     }
 
     // An identifier, dotted for sub-properties.
     std::string Name()
     {
         SkipBlanks();
-        if (pos_ >= text_.size() || !IsIdentStart(text_[pos_])) Fail("name expected");
+        if (pos_ >= text_.size() || !IsIdentStart(text_[pos_])) Fail("name expected" + Found());
         const size_t start = pos_;
         while (pos_ < text_.size() && (IsIdentChar(text_[pos_]) || text_[pos_] == '.')) ++pos_;
         return std::string(text_.substr(start, pos_ - start));
@@ -101,7 +125,7 @@ private:
 
     TLayoutNode Object()
     {
-        if (!AtKeyword("object") && !AtKeyword("inherited") && !AtKeyword("inline")) Fail("\"object\" expected");
+        if (!AtKeyword("object") && !AtKeyword("inherited") && !AtKeyword("inline")) Fail("\"object\" expected" + Found());
         Name();
         TLayoutNode node;
         node.line = line_;
@@ -114,12 +138,13 @@ private:
                 return node;
             }
             if (AtKeyword("object") || AtKeyword("inherited") || AtKeyword("inline")) {
-                if (++depth_ > 64) Fail("components nested too deep");
+                if (++depth_ > MaxNesting)
+                    Fail("components nested more than " + std::to_string(MaxNesting) + " deep; the layout reader stops there");
                 node.children.push_back(Object());
                 --depth_;
                 continue;
             }
-            if (Peek() == '\0') Fail("\"end\" expected for " + node.name);
+            if (Peek() == '\0') Fail("\"end\" expected for " + Excerpt(node.name));
             TLayoutProperty property;
             property.name = Name();
             property.line = line_;
@@ -165,7 +190,7 @@ private:
             v.kind = TLayoutValue::Identifier;
             v.text = Name();
         } else {
-            Fail(c == '\0' ? "value expected" : std::string("value expected, found \"") + c + "\"");
+            Fail("value expected" + Found());
         }
         return v;
     }
@@ -223,15 +248,16 @@ private:
         if (text_[pos_] == '-' || text_[pos_] == '+') negative = text_[pos_++] == '-';
         if (pos_ < text_.size() && text_[pos_] == '$') {
             ++pos_;
+            const size_t digits = pos_;
+            while (pos_ < text_.size() && IsHexDigit(text_[pos_])) ++pos_;
+            if (pos_ == digits) Fail("hexadecimal digits expected after \"$\"");
             std::uint64_t value = 0;
-            size_t digits = 0;
-            while (pos_ < text_.size() && HexDigit(text_[pos_]) >= 0) {
-                value = value * 16 + static_cast<std::uint64_t>(HexDigit(text_[pos_++]));
-                if (++digits > 16) Fail("number too large");
-            }
-            if (digits == 0) Fail("hexadecimal digits expected after \"$\"");
+            const auto [end, error] = std::from_chars(text_.data() + digits, text_.data() + pos_, value, 16);
+            // The magnitude of the most negative number is one more than that of the most positive.
+            const std::uint64_t limit = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negative ? 1 : 0);
+            if (error != std::errc() || value > limit) OutOfRange(start);
             v.kind = TLayoutValue::Integer;
-            v.integer = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+            v.integer = negative ? static_cast<std::int64_t>(0 - value) : static_cast<std::int64_t>(value);
             return;
         }
         while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.' ||
@@ -239,41 +265,63 @@ private:
                                        ((text_[pos_] == '-' || text_[pos_] == '+') &&
                                         (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E'))))
             ++pos_;
-        const std::string token(text_.substr(start, pos_ - start));
-        const bool isFloat = token.find_first_of(".eE") != std::string::npos;
+        const std::string_view token = text_.substr(start, pos_ - start);
+        const bool isFloat = token.find_first_of(".eE") != std::string_view::npos;
         const char* first = token.data() + (token[0] == '+' ? 1 : 0);
         const char* last = token.data() + token.size();
         if (isFloat) {
             v.kind = TLayoutValue::Float;
             auto [end, error] = std::from_chars(first, last, v.number);
-            if (error != std::errc() || end != last || !std::isfinite(v.number)) Fail("bad number \"" + token + "\"");
+            if (error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(v.number)))
+                OutOfRange(start);
+            if (error != std::errc() || end != last) Fail("bad number \"" + Excerpt(token) + "\"");
         } else {
             v.kind = TLayoutValue::Integer;
             auto [end, error] = std::from_chars(first, last, v.integer);
-            if (error != std::errc() || end != last) Fail("bad number \"" + token + "\"");
+            if (error == std::errc::result_out_of_range) OutOfRange(start);
+            if (error != std::errc() || end != last) Fail("bad number \"" + Excerpt(token) + "\"");
         }
+    }
+
+    [[noreturn]] void OutOfRange(size_t start) const
+    {
+        Fail("bad number \"" + Excerpt(text_.substr(start, pos_ - start)) + "\": out of range");
     }
 
     void Binary(std::vector<std::uint8_t>& bytes)
     {
+        const size_t close = text_.find('}', pos_);
+        bytes.resize(((close == std::string_view::npos ? text_.size() : close) - pos_) / 2);
+        std::uint8_t* out = bytes.data();
+        const auto hex = [this](size_t at) { return static_cast<int>(HexTable[static_cast<unsigned char>(text_[at])]); };
         int high = -1;
-        for (;;) {
-            const char c = Peek();
-            if (c == '}') {
+        while (pos_ < text_.size()) {
+            // Whole bytes as two adjacent digits, as a layout writer puts them.
+            for (int a, b; high < 0 && pos_ + 1 < text_.size() && ((a = hex(pos_)) | (b = hex(pos_ + 1))) >= 0; pos_ += 2)
+                *out++ = static_cast<std::uint8_t>(a << 4 | b);
+            if (pos_ >= text_.size()) break;
+            const char c = text_[pos_];
+            const int digit = hex(pos_);
+            if (digit >= 0) {
+                if (high < 0) {
+                    high = digit;
+                } else {
+                    *out++ = static_cast<std::uint8_t>(high << 4 | digit);
+                    high = -1;
+                }
+            } else if (digit == Blank) {
+                if (c == '\n') ++line_;
+            } else if (c == '}') {
                 ++pos_;
                 if (high >= 0) Fail("odd number of hexadecimal digits");
+                bytes.resize(static_cast<size_t>(out - bytes.data()));
                 return;
-            }
-            const int digit = HexDigit(c);
-            if (digit < 0) Fail(c == '\0' ? "\"}\" expected" : std::string("hexadecimal digit expected, found \"") + c + "\"");
-            ++pos_;
-            if (high < 0) {
-                high = digit;
             } else {
-                bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
-                high = -1;
+                Fail("hexadecimal digit expected" + Found());
             }
+            ++pos_;
         }
+        Fail("\"}\" expected");
     }
 
     std::string_view text_;
@@ -295,20 +343,27 @@ std::string TLayoutValue::Describe() const
 {
     switch (kind) {
     case Integer: return std::to_string(integer);
-    case Float: return std::to_string(number);
-    case String: return "'" + text + "'";
-    case Identifier: return text;
+    case Float: {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", number);
+        return shown;
+    }
+    case String: return "'" + Excerpt(text) + "'";
+    case Identifier: return Excerpt(text);
     case Set: return "a set";
     case List: return "a list";
     default: return "binary data";
     }
 }
 
-int TLayoutValue::AsInt() const
+int TLayoutValue::AsInt() const { return AsInt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()); }
+
+int TLayoutValue::AsInt(int lowest, int highest) const
 {
     if (kind != Integer) Expected(*this, "Integer");
-    if (integer < std::numeric_limits<int>::min() || integer > std::numeric_limits<int>::max())
-        throw EReadError("Integer out of range: " + std::to_string(integer));
+    if (integer < lowest || integer > highest)
+        throw EReadError(std::to_string(integer) + " is outside the range " + std::to_string(lowest) + " to " +
+                         std::to_string(highest));
     return static_cast<int>(integer);
 }
 

@@ -17,6 +17,8 @@ struct TLayoutValue {
 
     // Each raises EReadError naming what was expected and what stands there.
     int AsInt() const;
+    // What the property can hold: values outside are errors, never clamped or wrapped.
+    int AsInt(int lowest, int highest) const;
     bool AsBool() const;
     double AsFloat() const;
     const std::string& AsString() const;

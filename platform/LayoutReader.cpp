@@ -1,8 +1,10 @@
 #include "LayoutReader.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "ClassRegistry.h"
+#include "Excerpt.h"
 
 namespace {
 
@@ -13,10 +15,11 @@ public:
     void Read(const TLayoutNode& node)
     {
         if (node.className != root_.ClassName())
-            throw EReadError("Layout of " + node.className + " cannot be read into a " + root_.ClassName());
+            throw EReadError("Layout of " + Excerpt(node.className) + " cannot be read into a " + root_.ClassName());
         root_.BeginLoading();
         root_.SetName(node.name);
         loaded_.push_back(&root_);
+        for (TComponent* component : root_.Components()) named_.emplace(Lower(component->Name()), component);
         ReadProperties(root_, *Info(node, root_.ClassName()), node);
         for (const TLayoutNode& child : node.children) ReadComponent(child, &root_);
         ResolveFixups();
@@ -31,7 +34,7 @@ public:
     const THandler& Handler(const std::string& name) override
     {
         const THandler* handler = root_.FindHandler(name);
-        if (!handler) throw EReadError(root_.Name() + " has no handler \"" + name + "\"");
+        if (!handler) throw EReadError(Excerpt(root_.Name()) + " has no handler \"" + Excerpt(name) + "\"");
         return *handler;
     }
 
@@ -45,29 +48,39 @@ private:
     const TClassInfo* Info(const TLayoutNode& node, const std::string& className) const
     {
         const TClassInfo* info = TClassRegistry::Instance().Find(className);
-        if (!info) throw EReadError(Path(node.name) + ": unknown class " + className);
+        if (!info) throw EReadError(Path(node.name) + ": unknown class " + Excerpt(className));
         return info;
     }
 
     std::string Path(const std::string& component, const std::string& property = {}) const
     {
-        std::string path = root_.Name();
-        if (!component.empty() && component != root_.Name()) path += "." + component;
-        if (!property.empty()) path += "." + property;
+        std::string path = Excerpt(root_.Name());
+        if (!component.empty() && component != root_.Name()) path += "." + Excerpt(component);
+        if (!property.empty()) path += "." + Excerpt(property);
         return path;
+    }
+
+    static std::string Lower(std::string text)
+    {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
     }
 
     void ReadComponent(const TLayoutNode& node, TComponent* parent)
     {
-        if (root_.FindComponent(node.name)) throw EReadError(Path(node.name) + ": a component of that name exists already");
+        // A look-up of our own: the owner's list is searched from the start, so checking
+        // each new name there would make reading a long layout quadratic.
+        const auto [slot, fresh] = named_.emplace(Lower(node.name), nullptr);
+        if (!fresh) throw EReadError(Path(node.name) + ": a component of that name exists already");
         const TClassInfo* info = Info(node, node.className);
-        if (!info->create) throw EReadError(Path(node.name) + ": " + node.className + " cannot be created");
+        if (!info->create) throw EReadError(Path(node.name) + ": " + Excerpt(node.className) + " cannot be created");
         TComponent* component = info->create(&root_);
+        slot->second = component;
         component->BeginLoading();
         component->SetName(node.name);
         loaded_.push_back(component);
         if (!root_.SetPublishedField(node.name, component))
-            throw EReadError(Path(node.name) + ": the form's " + node.name + " is not a " + node.className);
+            throw EReadError(Path(node.name) + ": the form's " + Excerpt(node.name) + " is not a " + Excerpt(node.className));
         component->SetParentComponent(parent);
         ReadProperties(*component, *info, node);
         for (const TLayoutNode& child : node.children) ReadComponent(child, component);
@@ -92,13 +105,21 @@ private:
     void ResolveFixups()
     {
         for (const Fixup& fixup : fixups_) {
-            TComponent* target = SameText(fixup.target, root_.Name()) ? &root_ : root_.FindComponent(fixup.target);
-            if (!target) throw EReadError(fixup.path + ": no component named " + fixup.target);
-            if (!fixup.apply(target)) throw EReadError(fixup.path + ": " + fixup.target + " is of the wrong class");
+            TComponent* target = SameText(fixup.target, root_.Name()) ? &root_ : Named(fixup.target);
+            if (!target) throw EReadError(fixup.path + ": no component named " + Excerpt(fixup.target));
+            if (!fixup.apply(target)) throw EReadError(fixup.path + ": " + Excerpt(fixup.target) + " is of the wrong class");
         }
     }
 
+    TComponent* Named(const std::string& name) const
+    {
+        auto it = named_.find(Lower(name));
+        return it != named_.end() ? it->second : root_.FindComponent(name);
+    }
+
     TForm& root_;
+    // Every component the form owns by name, in lower case: those it had and those read.
+    std::unordered_map<std::string, TComponent*> named_;
     std::vector<TComponent*> loaded_;
     std::vector<Fixup> fixups_;
     std::string path_;

@@ -44,7 +44,7 @@ const TEnumNames<TFontStyle> FontStyleNames{{"fsBold", fsBold}, {"fsItalic", fsI
 
 int CharsetFromValue(const TLayoutValue& v)
 {
-    if (v.kind != TLayoutValue::Identifier) return v.AsInt();
+    if (v.kind != TLayoutValue::Identifier) return v.AsInt(0, 255);
     return EnumFromName<int>({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SYMBOL_CHARSET", 2}}, v.text);
 }
 
@@ -71,14 +71,14 @@ void RegisterPlatformClasses()
 
     // A component without a window keeps its place on the design surface only.
     TPublished<TComponent>("TComponent", "")
-        .Custom("Left", [](TComponent&, const TLayoutValue& v, TReadContext&) { v.AsInt(); })
-        .Custom("Top", [](TComponent&, const TLayoutValue& v, TReadContext&) { v.AsInt(); });
+        .Custom("Left", [](TComponent&, const TLayoutValue& v, TReadContext&) { v.AsInt(-MaxLayoutPosition, MaxLayoutPosition); })
+        .Custom("Top", [](TComponent&, const TLayoutValue& v, TReadContext&) { v.AsInt(-MaxLayoutPosition, MaxLayoutPosition); });
     // What every control publishes; each class adds the groups it shows.
     TPublished<TControl>("TControl", "TComponent")
-        .Int("Left", &TControl::SetLeft)
-        .Int("Top", &TControl::SetTop)
-        .Int("Width", &TControl::SetWidth)
-        .Int("Height", &TControl::SetHeight)
+        .Int("Left", &TControl::SetLeft, -MaxLayoutPosition, MaxLayoutPosition)
+        .Int("Top", &TControl::SetTop, -MaxLayoutPosition, MaxLayoutPosition)
+        .Int("Width", &TControl::SetWidth, 0, MaxLayoutSize)
+        .Int("Height", &TControl::SetHeight, 0, MaxLayoutSize)
         .String("Hint", &TControl::SetHint)
         .Custom("Tag", [](TControl& c, const TLayoutValue& v, TReadContext&) { c.SetTag(v.AsInt()); });
     TPublished<TGraphicControl>("TGraphicControl", "TControl");
@@ -93,8 +93,8 @@ void RegisterPlatformClasses()
     PublishAppearance(form).String("Caption", &TForm::SetCaption);
     PublishFocus(form)
         .Bool("AutoSize", &TForm::SetAutoSize)
-        .Int("ClientWidth", &TForm::SetClientWidth)
-        .Int("ClientHeight", &TForm::SetClientHeight)
+        .Int("ClientWidth", &TForm::SetClientWidth, 0, MaxLayoutSize)
+        .Int("ClientHeight", &TForm::SetClientHeight, 0, MaxLayoutSize)
         .Int("PixelsPerInch", &TForm::SetPixelsPerInch)
         .Bool("AutoScroll", &TForm::SetAutoScroll)
         .Enum<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle, BorderStyleNames)

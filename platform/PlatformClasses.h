@@ -7,6 +7,15 @@
 #include "ExtCtrls.h"
 #include "Menus.h"
 
+// What a stored layout may hold. Positions keep to the classic 16-bit window coordinates.
+// A control wider or taller than 8192 is wider than the widest screens and would need a
+// back buffer of 256 MiB or more at its first paint: such a layout is damaged. Text is at
+// most 4096 pixels tall, taller than any screen. Within these, no sum of bounds overflows.
+constexpr int MaxLayoutPosition = 32767;
+constexpr int MaxLayoutSize = 8192;
+constexpr int MaxFontHeight = 4096;
+constexpr int MaxFontPoints = MaxFontHeight * 72 / 96;
+
 // Name tables shared by the classes that publish these types.
 extern const TEnumNames<TAlign> AlignNames;
 extern const TEnumNames<TAnchorKind> AnchorNames;
@@ -34,7 +43,7 @@ void ConstraintProperty(TPublished<C>& p, const std::string& name, int TSizeCons
 {
     p.Custom("Constraints." + name, [field](C& c, const TLayoutValue& v, TReadContext&) {
         TSizeConstraints constraints = c.Constraints();
-        constraints.*field = v.AsInt();
+        constraints.*field = v.AsInt(0, MaxLayoutSize);
         c.SetConstraints(constraints);
     });
 }
@@ -74,8 +83,10 @@ TPublished<C>& PublishAppearance(TPublished<C>& p)
         .Bool("ParentFont", &C::SetParentFont);
     using published_detail::FontProperty;
     FontProperty(p, "Name", [](TFont& f, const TLayoutValue& v) { f.Name = v.AsString(); });
-    FontProperty(p, "Height", [](TFont& f, const TLayoutValue& v) { f.Height = v.AsInt(); });
-    FontProperty(p, "Size", [](TFont& f, const TLayoutValue& v) { f.Height = FontHeightOfPoints(v.AsInt()); });
+    FontProperty(p, "Height", [](TFont& f, const TLayoutValue& v) { f.Height = v.AsInt(-MaxFontHeight, MaxFontHeight); });
+    FontProperty(p, "Size", [](TFont& f, const TLayoutValue& v) {
+        f.Height = FontHeightOfPoints(v.AsInt(-MaxFontPoints, MaxFontPoints));
+    });
     FontProperty(p, "Color", [](TFont& f, const TLayoutValue& v) { f.Color = ColorFromValue(v); });
     FontProperty(p, "Charset", [](TFont& f, const TLayoutValue& v) { f.Charset = published_detail::CharsetFromValue(v); });
     FontProperty(p, "Style", [](TFont& f, const TLayoutValue& v) {
@@ -138,7 +149,8 @@ TPublished<C>& PublishResizeEvents(TPublished<C>& p)
 template <class C>
 TPublished<C>& PublishFocus(TPublished<C>& p)
 {
-    return p.Int("TabOrder", &C::SetTabOrder)
+    // The classic tab order: -1 for none, else a place among at most 32768 siblings.
+    return p.Int("TabOrder", &C::SetTabOrder, -1, 32767)
         .Bool("TabStop", &C::SetTabStop)
         .template Event<TNotifyEvent>("OnEnter", &C::OnEnter)
         .template Event<TNotifyEvent>("OnExit", &C::OnExit);

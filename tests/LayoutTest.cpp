@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "ClassRegistry.h"
@@ -40,7 +41,7 @@ public:
 
 struct ErrorCase {
     std::string text;
-    const char* message;
+    std::string message;
 };
 
 // Every case must raise EReadError with its message in the text.
@@ -111,6 +112,19 @@ TEST(LayoutParser, MalformedTextNamesTheLine)
         {"object F: TTestForm\n  A = #\nend", "character code expected"},
         {"object F: TTestForm\n  A = 99999999999999999999\nend", "bad number"},
                  },
+                 [](const std::string& text) { ParseLayout(text); });
+}
+
+TEST(LayoutParser, BinaryValuesReadAsWrittenAndKeepTheLineCount)
+{
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"{}", {}}, {"{\n  0aFf\n  10}", {0x0A, 0xFF, 0x10}}, {"{0 A\tb\r\nC}", {0x0A, 0xBC}}, {"{ 7F }", {0x7F}}};
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(ParseLayout(std::string("object F: TTestForm\n  A = ") + text + "\nend").properties[0].value.AsBytes(), bytes)
+            << text;
+    ExpectErrors({{"object F: TTestForm\n  A = {\n    0A0B\n    0C}\n  B = ]\nend", "line 5: value expected"},
+                  {"object F: TTestForm\n  A = {\n    0A0B\n    0G}\nend", "line 4: hexadecimal digit expected, found \"G\""},
+                  {"object F: TTestForm\n  A = {0A0B", "\"}\" expected"}},
                  [](const std::string& text) { ParseLayout(text); });
 }
 
@@ -238,4 +252,132 @@ end)";
         }
         EXPECT_EQ(outcomes, 1) << text;
     }
+}
+
+TEST(LayoutParser, IntegersKeepToSixtyFourBitsWithoutWrapping)
+{
+    const std::pair<const char*, std::int64_t> edges[] = {{"-$8000000000000000", INT64_MIN},
+                                                          {"$7FFFFFFFFFFFFFFF", INT64_MAX},
+                                                          {"-9223372036854775808", INT64_MIN},
+                                                          {"$000000000000000000FF", 255}};
+    for (const auto& [text, value] : edges) {
+        const TLayoutNode node = ParseLayout(std::string("object F: TTestForm\n  A = ") + text + "\nend");
+        EXPECT_EQ(node.properties[0].value.integer, value) << text;
+    }
+    std::vector<ErrorCase> cases;
+    for (const char* text : {"$FFFFFFFFFFFFFFFF", "$8000000000000000", "-$8000000000000001", "-$FFFFFFFFFFFFFFFF",
+                             "$10000000000000000", "9223372036854775808", "-9223372036854775809", "1e999"})
+        cases.push_back({std::string("object F: TTestForm\n  A = ") + text + "\nend",
+                         "line 2: bad number \"" + std::string(text) + "\": out of range"});
+    ExpectErrors(cases, [](const std::string& text) { ParseLayout(text); });
+}
+
+TEST(LayoutReader, ValuesBeyondWhatThePropertyHoldsAreErrors)
+{
+    const std::vector<ErrorCase> bodies = {
+        {"  Font.Size = 2000000000\n", "T.Font.Size: 2000000000 is outside the range -3072 to 3072 (line 2)"},
+        {"  Font.Height = -5000\n", "T.Font.Height: -5000 is outside the range -4096 to 4096"},
+        {"  Font.Charset = 256\n", "T.Font.Charset: 256 is outside the range 0 to 255"},
+        {"  ClientWidth = 2147483647\n", "T.ClientWidth: 2147483647 is outside the range 0 to 8192"},
+        {"  ClientHeight = 8193\n", "T.ClientHeight: 8193 is outside the range 0 to 8192"},
+        {"  Width = 100000\n", "T.Width: 100000 is outside the range 0 to 8192"},
+        {"  Height = -1\n", "T.Height: -1 is outside the range 0 to 8192"},
+        {"  Left = 2147483647\n", "T.Left: 2147483647 is outside the range -32767 to 32767"},
+        {"  Top = -32768\n", "T.Top: -32768 is outside the range -32767 to 32767"},
+        {"  TabOrder = 40000\n", "T.TabOrder: 40000 is outside the range -1 to 32767"},
+        {"  Tag = $FFFFFFFF\n", "T.Tag: 4294967295 is outside the range -2147483648 to 2147483647"},
+        {"  object Image: TBoardImage\n    Width = 2147483647\n  end\n", "T.Image.Width: 2147483647 is outside"},
+        {"  object Image: TBoardImage\n    Constraints.MaxHeight = 100000\n  end\n",
+         "T.Image.Constraints.MaxHeight: 100000 is outside the range 0 to 8192"},
+        {"  object Menu1: TMainMenu\n    Left = 40000\n  end\n", "T.Menu1.Left: 40000 is outside"},
+    };
+    std::vector<ErrorCase> cases;
+    for (const ErrorCase& c : bodies) cases.push_back({"object T: TTestForm\n" + c.text + "end", c.message});
+    ExpectErrors(cases, ReadIntoTestForm);
+}
+
+TEST(LayoutReader, ValuesAtTheEdgesOfTheirRangesAreRead)
+{
+    TTestForm form(nullptr);
+    ReadLayoutText(form, R"(object T: TTestForm
+  Left = -32767
+  Top = 32767
+  Width = 8192
+  Height = 8192
+  Font.Size = 3072
+  Tag = -2147483648
+  object Image: TBoardImage
+    AutoSize = False
+    Width = 0
+    Height = 8192
+  end
+end)");
+    EXPECT_EQ(form.BoundsRect(), Bounds(-32767, 32767, 8192, 8192));
+    EXPECT_EQ(form.Font().Height, -4096);
+    EXPECT_EQ(form.Tag(), INT_MIN);
+    EXPECT_EQ(form.Image->BoundsRect(), Bounds(0, 0, 0, 8192));
+}
+
+TEST(LayoutParser, AByteOrderMarkAtTheStartIsSkipped)
+{
+    EXPECT_EQ(ParseLayout("\xEF\xBB\xBFobject F: TTestForm\n  A = 1\nend").name, "F");
+    ExpectErrors({{"object F: TTestForm\n\xEF\xBB\xBF  A = 1\nend", "line 2: name expected, found \"?\""}},
+                 [](const std::string& text) { ParseLayout(text); });
+}
+
+// What a damaged layout holds where a name or a number belongs is shown cut short and printable.
+TEST(LayoutReader, MessagesSayWhatIsWrongInShort)
+{
+    std::string nested;
+    for (int i = 0; i < 65; ++i) nested += "object C" + std::to_string(i) + ": TComponent\n";
+    for (int i = 0; i < 65; ++i) nested += "end\n";
+    const std::string many(3000, 'x');
+    const std::string cut(40 - 2, 'x');
+    std::string binaryName(1, static_cast<char>(255));
+    for (int c = 1; c < 256; ++c) binaryName += static_cast<char>(c);
+    std::string picture = "{";
+    for (char c : binaryName) {
+        picture += "0123456789ABCDEF"[static_cast<unsigned char>(c) >> 4];
+        picture += "0123456789ABCDEF"[c & 15];
+    }
+    const std::vector<ErrorCase> bodies = {
+        {nested, "components nested more than 64 deep"},
+        {"  A = 1.2.3" + std::string(3000, '4') + "\n", "bad number \"1.2.3" + std::string(35, '4') + "...\""},
+        {"  A = \x01\n", "value expected, found \"?\""},
+        {"  Caption = 1e300\n", "T.Caption: String expected, found 1e+300"},
+        {"  Left = '" + many + "'\n", "T.Left: Integer expected, found 'xxxx"},
+        {"  Px" + many + " = 1\n", "T.Px" + cut + "...: unknown property"},
+        {"  object Image: Tx" + many + "\n  end\n", "T.Image: unknown class Tx" + cut + "..."},
+        {"  Anchors = [ak" + many + "]\n", "T.Anchors: Unknown value \"ak" + cut + "...\""},
+        {"  OnCreate = On" + many + "\n", "T.OnCreate: T has no handler \"On" + cut + "...\""},
+        {"  Menu = Mx" + many + "\n", "T.Menu: no component named Mx" + cut + "..."},
+        {"  object Image: TBoardImage\n    Picture.Data = " + picture + "}\n  end\n",
+         "T.Image.Picture.Data: The picture is of a kind (\"???????"},
+    };
+    std::vector<ErrorCase> cases;
+    for (const ErrorCase& c : bodies) cases.push_back({"object T: TTestForm\n" + c.text + "end", c.message});
+    ExpectErrors(cases, ReadIntoTestForm);
+    for (const ErrorCase& c : cases) {
+        try {
+            ReadIntoTestForm(c.text);
+        } catch (const EReadError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 200u) << message;
+            for (char ch : message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << message;
+        }
+    }
+}
+
+// Kept fast by a name look-up of the reader's own; bench/LayoutBench.cpp measures it.
+TEST(LayoutReader, ReadsTwentyThousandComponentsAndStillRefusesADuplicateName)
+{
+    std::string text = "object T: TTestForm\n";
+    for (int i = 0; i < 20000; ++i) text += "  object C" + std::to_string(i) + ": TComponent\n    Left = 1\n  end\n";
+    TTestForm form(nullptr);
+    const int before = form.ComponentCount();
+    ReadLayoutText(form, text + "end");
+    EXPECT_EQ(form.ComponentCount(), before + 20000);
+    EXPECT_EQ(form.FindComponent("c19999"), form.Components().back());
+    ExpectErrors({{text + "  object c0: TComponent\n  end\nend", "T.c0: a component of that name exists already"}},
+                 ReadIntoTestForm);
 }
