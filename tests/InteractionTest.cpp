@@ -240,6 +240,21 @@ TEST_F(InteractionTest, ReferencesDoNotOutliveWhatTheyName)
     EXPECT_EQ(panel->PopupMenu(), nullptr);
 }
 
+TEST_F(InteractionTest, AFormOwnedByAComponentOutlivesItsMenuSafely)
+{
+    // The owner frees last first: the menu goes before the form that shows it. The form must
+    // have let go of it (under the sanitizers a write into the freed menu is a finding).
+    auto* owner = new TComponent(nullptr);
+    auto* nested = new TForm(owner);
+    auto* menu = new TMainMenu(owner);
+    nested->SetMenu(menu);
+    TComponent::Free(menu);
+    EXPECT_EQ(nested->Menu(), nullptr);
+    auto* later = new TMainMenu(owner);
+    nested->SetMenu(later);
+    EXPECT_NO_THROW(TComponent::Free(owner));
+}
+
 TEST_F(InteractionTest, RightToLeftMirrorsAPanelCaption)
 {
     auto* panel = Add<ProbePanel>("P", form.get(), Bounds(0, 0, 200, 30));
