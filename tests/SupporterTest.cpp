@@ -373,7 +373,7 @@ TEST_F(CalibrationTest, FailuresAskAndStop)
     for (const Case& c : cases) {
         boxes.clear();
         button->SetCaption("Stop");
-        button->OnClick = nullptr;
+        button->OnClick = [](TObject*) {};
         sup.Channels = static_cast<std::uint8_t>(c.channels);
         sup.ChangeButtons = c.changeButtons;
         Plausible(-1);
@@ -392,6 +392,7 @@ TEST_F(CalibrationTest, FailuresAskAndStop)
         EXPECT_EQ(sup.Calibrating(), c.calibratingAfter);
         const bool reset = !c.calibratingAfter && c.changeButtons;
         EXPECT_EQ(button->Caption(), reset ? "Start" : "Stop");
+        EXPECT_EQ(button->OnClick.Assigned(), !reset) << "an unassigned start handler leaves the button without one";
         sup.SetCalibrating(false);
     }
 }
