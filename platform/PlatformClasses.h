@@ -6,6 +6,7 @@
 #include "ClassRegistry.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
+#include "StdCtrls.h"
 
 // What a stored layout may hold. Positions keep to the classic 16-bit window coordinates.
 // A control wider or taller than 8192 is wider than the widest screens and would need a
@@ -23,6 +24,7 @@ extern const TEnumNames<TBevelCut> BevelNames;
 extern const TEnumNames<TFormBorderStyle> BorderStyleNames;
 extern const TEnumNames<TAlignment> AlignmentNames;
 extern const TEnumNames<TBiDiMode> BiDiModeNames;
+extern const TEnumNames<TScrollStyle> ScrollStyleNames;
 
 namespace published_detail {
 
@@ -143,6 +145,16 @@ TPublished<C>& PublishResizeEvents(TPublished<C>& p)
     return p.template Event<TCanResizeEvent>("OnCanResize", &C::OnCanResize)
         .template Event<TConstrainedResizeEvent>("OnConstrainedResize", &C::OnConstrainedResize)
         .template Event<TNotifyEvent>("OnResize", &C::OnResize);
+}
+
+// The multi-line editors' options.
+template <class C>
+TPublished<C>& PublishMemoOptions(TPublished<C>& p)
+{
+    return p.Bool("ReadOnly", &C::SetReadOnly)
+        .template Enum<TScrollStyle>("ScrollBars", &C::SetScrollBars, ScrollStyleNames)
+        .Bool("WordWrap", &C::SetWordWrap)
+        .Defaults({{"ReadOnly", "False"}, {"ScrollBars", "ssNone"}, {"WordWrap", "True"}});
 }
 
 // The keyboard: tab order and focus events.

@@ -1,12 +1,6 @@
 #include "PlatformClasses.h"
 #include "RichEdit.h"
 
-namespace {
-
-const TEnumNames<TScrollStyle> ScrollStyleNames{{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
-
-}  // namespace
-
 void RegisterRichEdit()
 {
     static bool registered = false;
@@ -18,10 +12,8 @@ void RegisterRichEdit()
     PublishControlBasics(p);
     PublishAnchors(p);
     PublishAppearance(p);
+    PublishMemoOptions(p);
     PublishFocus(p)
-        .Bool("ReadOnly", &TRichEdit::SetReadOnly)
-        .Enum<TScrollStyle>("ScrollBars", &TRichEdit::SetScrollBars, ScrollStyleNames)
-        .Bool("WordWrap", &TRichEdit::SetWordWrap)
         .Defaults({{"Align", "alNone"},
                    {"Anchors", "[akLeft, akTop]"},
                    {"Color", "clWindow"},
@@ -29,10 +21,7 @@ void RegisterRichEdit()
                    {"ParentColor", "False"},
                    {"ParentFont", "True"},
                    {"ParentShowHint", "True"},
-                   {"ReadOnly", "False"},
-                   {"ScrollBars", "ssNone"},
                    {"TabOrder", "-1"},
                    {"TabStop", "True"},
-                   {"Visible", "True"},
-                   {"WordWrap", "True"}});
+                   {"Visible", "True"}});
 }

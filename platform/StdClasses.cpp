@@ -2,10 +2,11 @@
 #include "PlatformClasses.h"
 #include "StdCtrls.h"
 
-namespace {
-
 const TEnumNames<TScrollStyle> ScrollStyleNames{
     {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
+
+namespace {
+
 const TEnumNames<TCheckBoxState> CheckBoxStateNames{
     {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
 
@@ -55,10 +56,8 @@ void RegisterMemo()
     PublishDblClick(p)
         .Custom("Lines.Strings",
                 [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); })
-        .Bool("ReadOnly", &TMemo::SetReadOnly)
-        .Enum<TScrollStyle>("ScrollBars", &TMemo::SetScrollBars, ScrollStyleNames)
-        .Bool("WordWrap", &TMemo::SetWordWrap)
-        .Defaults({{"Color", "clWindow"}, {"ReadOnly", "False"}, {"ScrollBars", "ssNone"}, {"WordWrap", "True"}});
+        .Defaults({{"Color", "clWindow"}});
+    PublishMemoOptions(p);
 }
 
 void RegisterComboBox()

@@ -165,7 +165,7 @@ void TEdit::InitializeHandle()
 
 void TMemoLines::Changed() { memo_.LinesChanged(); }
 
-TMemo::TMemo(TComponent* owner) : TNativeControl(owner) { SetBounds(0, 0, 185, 89); }
+TCustomMemo::TCustomMemo(TComponent* owner) : TNativeControl(owner) { SetBounds(0, 0, 185, 89); }
 
 void TMemo::SetCaption(const std::string& value)
 {
@@ -192,15 +192,15 @@ void TMemo::LinesChanged()
     if (!syncingLines_) TNativeControl::SetCaption(JoinLines(lines_.Items()));
 }
 
-bool TMemo::Wraps() const { return wordWrap_ && scrollBars_ != ssHorizontal && scrollBars_ != ssBoth; }
+bool TCustomMemo::Wraps() const { return wordWrap_ && scrollBars_ != ssHorizontal && scrollBars_ != ssBoth; }
 
-void TMemo::SetReadOnly(bool value)
+void TCustomMemo::SetReadOnly(bool value)
 {
     if (!ChangeValue(readOnly_, value)) return;
     if (auto* h = NativeHandle<TMemoHandle>()) h->SetReadOnly(value);
 }
 
-void TMemo::SetScrollBars(TScrollStyle value)
+void TCustomMemo::SetScrollBars(TScrollStyle value)
 {
     if (!ChangeValue(scrollBars_, value)) return;
     if (auto* h = NativeHandle<TMemoHandle>()) {
@@ -209,7 +209,7 @@ void TMemo::SetScrollBars(TScrollStyle value)
     }
 }
 
-void TMemo::SetWordWrap(bool value)
+void TCustomMemo::SetWordWrap(bool value)
 {
     if (!ChangeValue(wordWrap_, value)) return;
     if (auto* h = NativeHandle<TMemoHandle>()) h->SetWordWrap(Wraps());
@@ -217,7 +217,7 @@ void TMemo::SetWordWrap(bool value)
 
 std::unique_ptr<TWinHandle> TMemo::CreateHandle() { return NewMemoHandle(this); }
 
-void TMemo::InitializeHandle()
+void TCustomMemo::InitializeHandle()
 {
     TNativeControl::InitializeHandle();
     auto* h = NativeHandle<TMemoHandle>();

@@ -148,16 +148,12 @@ private:
 
 // A multi-line text editor. Its text (the caption) keeps the line breaks as CR LF; Lines
 // shows the same text split into lines.
-class TMemo : public TNativeControl {
+// What the multi-line editors share: read-only, scroll bars and wrapping, pushed to a widget
+// that takes a TMemoHandle.
+class TCustomMemo : public TNativeControl {
 public:
-    SETTINGS_CLASS(TMemo)
-    explicit TMemo(TComponent* owner);
-
-    TStrings& Lines() { return lines_; }
-    const TStrings& Lines() const { return lines_; }
-    const std::string& Text() const { return Caption(); }
-    void SetText(const std::string& value) { SetCaption(value); }
-    void SetCaption(const std::string& value) override;
+    SETTINGS_CLASS(TCustomMemo)
+    explicit TCustomMemo(TComponent* owner);
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value);
@@ -166,24 +162,41 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
 
+protected:
+    void InitializeHandle() override;
+
+private:
+    // A horizontal scroll bar turns wrapping off, as in the classic editor.
+    bool Wraps() const;
+
+    bool readOnly_ = false;
+    TScrollStyle scrollBars_ = ssNone;
+    bool wordWrap_ = true;
+};
+
+class TMemo : public TCustomMemo {
+public:
+    SETTINGS_CLASS(TMemo)
+    using TCustomMemo::TCustomMemo;
+
+    TStrings& Lines() { return lines_; }
+    const TStrings& Lines() const { return lines_; }
+    const std::string& Text() const { return Caption(); }
+    void SetText(const std::string& value) { SetCaption(value); }
+    void SetCaption(const std::string& value) override;
+
     void NativeTextChanged(const std::string& text);
 
 protected:
     std::unique_ptr<TWinHandle> CreateHandle() override;
-    void InitializeHandle() override;
 
 private:
     friend class TMemoLines;
     void LinesChanged();
-    // A horizontal scroll bar turns wrapping off, as in the classic editor.
-    bool Wraps() const;
     void SetTextAndLines(const std::string& text);
 
     TMemoLines lines_{*this};
     bool syncingLines_ = false;
-    bool readOnly_ = false;
-    TScrollStyle scrollBars_ = ssNone;
-    bool wordWrap_ = true;
 };
 
 class TComboBox;
