@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ClassRegistry.h"
+#include "Excerpt.h"
 #include "Fixtures.h"
 #include "LayoutReader.h"
 #include "PlatformClasses.h"
@@ -323,6 +324,21 @@ TEST(LayoutParser, AByteOrderMarkAtTheStartIsSkipped)
     EXPECT_EQ(ParseLayout("\xEF\xBB\xBFobject F: TTestForm\n  A = 1\nend").name, "F");
     ExpectErrors({{"object F: TTestForm\n\xEF\xBB\xBF  A = 1\nend", "line 2: name expected, found \"?\""}},
                  [](const std::string& text) { ParseLayout(text); });
+}
+
+TEST(Excerpt, KeepsWholeCharactersAndCutsLongTextShort)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Größe", "Größe"},
+        {std::string("a\x01\x7F\tb"), "a???b"},
+        {"\xC2\x85x", "??x"},  // a control character of the upper half
+        {"\xC3", "?"},          // a character cut off
+        {"\xE2\x82", "??"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "ää", std::string(39, 'x') + "ä..."},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Excerpt(text), shown) << text;
 }
 
 // What a damaged layout holds where a name or a number belongs is shown cut short and printable.
