@@ -293,15 +293,19 @@ private:
         const size_t close = text_.find('}', pos_);
         bytes.resize(((close == std::string_view::npos ? text_.size() : close) - pos_) / 2);
         std::uint8_t* out = bytes.data();
-        const auto hex = [this](size_t at) { return static_cast<int>(HexTable[static_cast<unsigned char>(text_[at])]); };
+        // Locals: the bytes written could alias the parser's members, which would then be
+        // read again for every byte.
+        const char* const text = text_.data();
+        const size_t size = text_.size();
+        const auto hex = [text](size_t at) { return static_cast<int>(HexTable[static_cast<unsigned char>(text[at])]); };
+        size_t at = pos_;
         int high = -1;
-        while (pos_ < text_.size()) {
+        while (at < size) {
             // Whole bytes as two adjacent digits, as a layout writer puts them.
-            for (int a, b; high < 0 && pos_ + 1 < text_.size() && ((a = hex(pos_)) | (b = hex(pos_ + 1))) >= 0; pos_ += 2)
+            for (int a, b; high < 0 && at + 1 < size && ((a = hex(at)) | (b = hex(at + 1))) >= 0; at += 2)
                 *out++ = static_cast<std::uint8_t>(a << 4 | b);
-            if (pos_ >= text_.size()) break;
-            const char c = text_[pos_];
-            const int digit = hex(pos_);
+            if (at >= size) break;
+            const int digit = hex(at);
             if (digit >= 0) {
                 if (high < 0) {
                     high = digit;
@@ -310,17 +314,18 @@ private:
                     high = -1;
                 }
             } else if (digit == Blank) {
-                if (c == '\n') ++line_;
-            } else if (c == '}') {
+                if (text[at] == '\n') ++line_;
+            } else {
+                pos_ = at;
+                if (text[at] != '}') Fail("hexadecimal digit expected" + Found());
                 ++pos_;
                 if (high >= 0) Fail("odd number of hexadecimal digits");
                 bytes.resize(static_cast<size_t>(out - bytes.data()));
                 return;
-            } else {
-                Fail("hexadecimal digit expected" + Found());
             }
-            ++pos_;
+            ++at;
         }
+        pos_ = at;
         Fail("\"}\" expected");
     }
 
