@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "SysUtils.h"
 
@@ -106,9 +107,10 @@ void TComponent::InsertComponent(TComponent* component)
 
 void TComponent::RemoveComponent(TComponent* component)
 {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it == components_.end()) return;
-    components_.erase(it);
+    // From the back: owners free their components last first.
+    auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it == components_.rend()) return;
+    components_.erase(std::next(it).base());
     component->owner_ = nullptr;
     Notification(component, opRemove);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "Application.h"
@@ -123,9 +124,10 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end()) return;
-    controls_.erase(it);
+    // From the back: a window frees its children last first.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it == controls_.rend()) return;
+    controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
     if (mouseCapture_ == control) mouseCapture_ = nullptr;
     paintPending_ = true;

@@ -3,9 +3,10 @@
 # its seed corpus with its dictionary; findings land in build-fuzz/findings/TARGET/.
 #   scripts/fuzz.sh address 60        the base-address text for 60 seconds
 #   scripts/fuzz.sh rtf 0             the RTF reader until stopped
+# Targets: address, rtf, layout_parser, layout_reader, picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?which target: address, rtf}
+target=${1:?which target: address, rtf, layout_parser, layout_reader, picture}
 seconds=${2:-60}
 scripts/install-deps.sh sanitizers
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETTINGS_FUZZ=ON -DSETTINGS_TESTS=OFF \
