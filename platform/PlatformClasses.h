@@ -147,6 +147,24 @@ TPublished<C>& PublishResizeEvents(TPublished<C>& p)
         .template Event<TNotifyEvent>("OnResize", &C::OnResize);
 }
 
+// What every control on a native widget publishes: place, look, keyboard.
+template <class C>
+TPublished<C>& PublishNative(TPublished<C>& p)
+{
+    PublishControlBasics(p);
+    PublishAnchors(p);
+    PublishAppearance(p);
+    return PublishFocus(p).Defaults({{"Align", "alNone"},
+                                     {"Anchors", "[akLeft, akTop]"},
+                                     {"Enabled", "True"},
+                                     {"ParentColor", "False"},
+                                     {"ParentFont", "True"},
+                                     {"ParentShowHint", "True"},
+                                     {"TabOrder", "-1"},
+                                     {"TabStop", "True"},
+                                     {"Visible", "True"}});
+}
+
 // The multi-line editors' options.
 template <class C>
 TPublished<C>& PublishMemoOptions(TPublished<C>& p)

@@ -9,19 +9,6 @@ void RegisterRichEdit()
     // The base classes must be known first.
     RegisterPlatformClasses();
     TPublished<TRichEdit> p("TRichEdit", "TWinControl");
-    PublishControlBasics(p);
-    PublishAnchors(p);
-    PublishAppearance(p);
+    PublishNative(p).Defaults({{"Color", "clWindow"}});
     PublishMemoOptions(p);
-    PublishFocus(p)
-        .Defaults({{"Align", "alNone"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"Color", "clWindow"},
-                   {"Enabled", "True"},
-                   {"ParentColor", "False"},
-                   {"ParentFont", "True"},
-                   {"ParentShowHint", "True"},
-                   {"TabOrder", "-1"},
-                   {"TabStop", "True"},
-                   {"Visible", "True"}});
 }

@@ -10,24 +10,6 @@ namespace {
 const TEnumNames<TCheckBoxState> CheckBoxStateNames{
     {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
 
-// What every native control publishes: place, look, keyboard.
-template <class C>
-TPublished<C>& PublishNative(TPublished<C>& p)
-{
-    PublishControlBasics(p);
-    PublishAnchors(p);
-    PublishAppearance(p);
-    return PublishFocus(p).Defaults({{"Align", "alNone"},
-                                     {"Anchors", "[akLeft, akTop]"},
-                                     {"Enabled", "True"},
-                                     {"ParentColor", "False"},
-                                     {"ParentFont", "True"},
-                                     {"ParentShowHint", "True"},
-                                     {"TabOrder", "-1"},
-                                     {"TabStop", "True"},
-                                     {"Visible", "True"}});
-}
-
 void RegisterButton()
 {
     TPublished<TButton> p("TButton", "TWinControl");

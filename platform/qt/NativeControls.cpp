@@ -104,13 +104,7 @@ public:
         Editor()->setPlainText(value);
     }
     void SetReadOnly(bool readOnly) override { Editor()->setReadOnly(readOnly); }
-    void SetScrollBars(TScrollStyle scrollBars) override
-    {
-        const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
-        const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
-        Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    }
+    void SetScrollBars(TScrollStyle scrollBars) override { ApplyScrollBars(Editor(), scrollBars); }
     void SetWordWrap(bool wrap) override
     {
         Editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -214,6 +208,14 @@ private:
 };
 
 }  // namespace
+
+void ApplyScrollBars(QAbstractScrollArea* editor, TScrollStyle scrollBars)
+{
+    const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
+    const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
+    editor->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    editor->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
 
 char ClassicChar(const QKeyEvent& event)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 // character of Ctrl+letter, Backspace (8), Enter (13) and Esc (27); 0 when it types none.
 // Latin-1 stands for itself; any other character comes as '?'.
 char ClassicChar(const QKeyEvent& event);
+// The classic scroll bars of a multi-line editor: those asked for always shown, the others never.
+void ApplyScrollBars(QAbstractScrollArea* editor, TScrollStyle scrollBars);
 
 // A line edit that shows each typed character to its control first, which may replace or
 // drop it.

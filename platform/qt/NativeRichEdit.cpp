@@ -21,13 +21,7 @@ public:
         if (!rtf.empty()) ReadRtf(rtf, *document);
     }
     void SetReadOnly(bool readOnly) override { Editor()->setReadOnly(readOnly); }
-    void SetScrollBars(TScrollStyle scrollBars) override
-    {
-        const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
-        const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
-        Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    }
+    void SetScrollBars(TScrollStyle scrollBars) override { ApplyScrollBars(Editor(), scrollBars); }
     void SetWordWrap(bool wrap) override { Editor()->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap); }
 
 private:
