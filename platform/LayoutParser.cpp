@@ -353,7 +353,7 @@ std::string TLayoutValue::Describe() const
         std::snprintf(shown, sizeof shown, "%g", number);
         return shown;
     }
-    case String: return "'" + Excerpt(text) + "'";
+    case String: return std::string("'").append(Excerpt(text)).append("'");
     case Identifier: return Excerpt(text);
     case Set: return "a set";
     case List: return "a list";

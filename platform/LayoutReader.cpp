@@ -55,8 +55,8 @@ private:
     std::string Path(const std::string& component, const std::string& property = {}) const
     {
         std::string path = Excerpt(root_.Name());
-        if (!component.empty() && component != root_.Name()) path += "." + Excerpt(component);
-        if (!property.empty()) path += "." + Excerpt(property);
+        if (!component.empty() && component != root_.Name()) path.append(".").append(Excerpt(component));
+        if (!property.empty()) path.append(".").append(Excerpt(property));
         return path;
     }
 

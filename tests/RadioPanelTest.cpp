@@ -28,7 +28,7 @@ struct RadioPanelTest : testing::Test {
         panel->SetParent(form.form.get());
         panel->SetRadioEnabled(true);
         panel->OnRadioChange = [this](TObject* sender) { log.push_back("change " + Name(sender)); };
-        for (int i = 0; i < 3; ++i) jumpers.push_back(AddJumper<TTwoJumper>("J" + std::to_string(i)));
+        for (const char* name : {"J0", "J1", "J2"}) jumpers.push_back(AddJumper<TTwoJumper>(name));
     }
 
     template <class J>
