@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "SysUtils.h"
@@ -19,9 +20,9 @@ TBitmap::TBitmap() { AttachCanvas(); }
 
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
 
-TBitmap::TBitmap(const TBitmap& other)
-    : TGraphic(other), width_(other.width_), height_(other.height_), pixels_(other.pixels_)
+TBitmap::TBitmap(const TBitmap& other) : TGraphic(other)
 {
+    CopyPixels(other);
     AttachCanvas();
 }
 
@@ -29,17 +30,17 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 {
     if (this == &other) return *this;
     TGraphic::operator=(other);
-    width_ = other.width_;
-    height_ = other.height_;
-    pixels_ = other.pixels_;
+    CopyPixels(other);
     AttachCanvas();
     return *this;
 }
 
 TBitmap::TBitmap(TBitmap&& other) noexcept
-    : TGraphic(other), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_))
+    : TGraphic(other), width_(other.width_), height_(other.height_), stride_(other.stride_),
+      pixels_(std::move(other.pixels_)), bits_(other.bits_)
 {
-    other.width_ = other.height_ = 0;
+    other.width_ = other.height_ = other.stride_ = 0;
+    other.bits_ = nullptr;
     other.AttachCanvas();
     AttachCanvas();
 }
@@ -50,11 +51,36 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
     TGraphic::operator=(other);
     width_ = other.width_;
     height_ = other.height_;
+    stride_ = other.stride_;
     pixels_ = std::move(other.pixels_);
-    other.width_ = other.height_ = 0;
+    bits_ = other.bits_;
+    other.width_ = other.height_ = other.stride_ = 0;
+    other.bits_ = nullptr;
     other.AttachCanvas();
     AttachCanvas();
     return *this;
+}
+
+TBitmap TBitmap::Over(std::uint32_t* pixels, int width, int height, int stride)
+{
+    TBitmap bitmap;
+    bitmap.width_ = std::max(width, 0);
+    bitmap.height_ = std::max(height, 0);
+    bitmap.stride_ = stride;
+    bitmap.bits_ = pixels;
+    bitmap.AttachCanvas();
+    return bitmap;
+}
+
+void TBitmap::CopyPixels(const TBitmap& other)
+{
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = width_;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    bits_ = pixels_.data();
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(other.ScanLine(y), static_cast<size_t>(width_) * 4, ScanLine(y));
 }
 
 void TBitmap::SetSize(int width, int height)
@@ -66,7 +92,9 @@ void TBitmap::SetSize(int width, int height)
                               " pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
     width_ = width;
     height_ = height;
+    stride_ = width;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), PixelFromRGB(clWhite));
+    bits_ = pixels_.data();
     AttachCanvas();
 }
 
@@ -74,28 +102,34 @@ void TBitmap::AttachCanvas() { canvas_.Attach(this, {0, 0}, {0, 0, width_, heigh
 
 std::uint8_t* TBitmap::ScanLine(int y)
 {
-    return reinterpret_cast<std::uint8_t*>(pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_));
+    return reinterpret_cast<std::uint8_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
 }
 
 const std::uint8_t* TBitmap::ScanLine(int y) const
 {
-    return reinterpret_cast<const std::uint8_t*>(pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_));
+    return reinterpret_cast<const std::uint8_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
 }
 
 TColor TBitmap::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-    return RGBFromPixel(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+    return RGBFromPixel(bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x]);
 }
 
 void TBitmap::SetPixel(int x, int y, TColor color)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
-        PixelFromRGB(ColorToRGB(color));
+    bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = PixelFromRGB(ColorToRGB(color));
 }
 
-void TBitmap::Fill(TColor color) { std::fill(pixels_.begin(), pixels_.end(), PixelFromRGB(ColorToRGB(color))); }
+void TBitmap::Fill(TColor color)
+{
+    const std::uint32_t pixel = PixelFromRGB(ColorToRGB(color));
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(ScanLine(y));
+        std::fill(row, row + width_, pixel);
+    }
+}
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const
 {

@@ -17,12 +17,16 @@ public:
     TBitmap& operator=(const TBitmap& other);
     TBitmap(TBitmap&& other) noexcept;
     TBitmap& operator=(TBitmap&& other) noexcept;
+    // Pixels it does not own, rows stride pixels apart: a window's own surface while the window
+    // paints, so that painting needs no second buffer. A copy owns its pixels.
+    static TBitmap Over(std::uint32_t* pixels, int width, int height, int stride);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
-    void SetSize(int width, int height);  // keeps nothing of the old content
+    void SetSize(int width, int height);  // keeps nothing of the old content; owns its pixels after
+    int Stride() const { return stride_; }  // pixels from one row to the next
 
     std::uint8_t* ScanLine(int y);
     const std::uint8_t* ScanLine(int y) const;
@@ -38,10 +42,13 @@ public:
 
 private:
     void AttachCanvas();
+    void CopyPixels(const TBitmap& other);
 
     int width_ = 0;
     int height_ = 0;
+    int stride_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t* bits_ = nullptr;  // pixels_ or the pixels of another
     TCanvas canvas_;
 };
 

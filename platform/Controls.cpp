@@ -387,12 +387,12 @@ void TGraphicControl::Update()
     if (Parent()) Parent()->Update();
 }
 
-void TGraphicControl::PaintOn(TBitmap& surface, const TRect& clip)
+void TGraphicControl::PaintOn(TBitmap& surface, TPoint origin, const TRect& clip)
 {
     struct Detach {
         TCanvas& canvas;
         ~Detach() { canvas.Detach(); }
     } detach{canvas_};
-    canvas_.Attach(&surface, {Left(), Top()}, BoundsRect().Intersect(clip));
+    canvas_.Attach(&surface, {origin.X + Left(), origin.Y + Top()}, BoundsRect().Intersect(clip).Offset(origin.X, origin.Y));
     Paint();
 }

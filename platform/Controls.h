@@ -201,7 +201,9 @@ public:
     void Invalidate() override;
     void Update() override;
     // Called by the parent with the canvas on the parent's back buffer.
-    void PaintOn(TBitmap& surface, const TRect& clip);
+    // Paints the part of itself inside clip (parent client coordinates); the parent's client
+    // origin lies at origin in surface.
+    void PaintOn(TBitmap& surface, TPoint origin, const TRect& clip);
 
 protected:
     virtual void Paint() {}

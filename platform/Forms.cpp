@@ -336,8 +336,11 @@ void TForm::SetVisible(bool value)
         return;
     }
     if (windowState_ == wsMaximized) {
+        // Maximised the classic way: the borders lie just beyond the work area, so the client
+        // area spans its whole width, as the window manager will make it.
         const TRect area = Screen->WorkAreaRect();
-        SetBounds(area.Left, area.Top, area.Width(), area.Height());
+        const int border = FrameWidth();
+        SetBounds(area.Left - border, area.Top - border, area.Width() + 2 * border, area.Height() + 2 * border);
     } else if (!shownOnce_ && !InState(csLoading)) {
         PlaceForFirstShow();
     }
@@ -348,7 +351,7 @@ void TForm::SetVisible(bool value)
     static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);
 }
 
-void TForm::Snapshot(TBitmap& bitmap) { Handle()->Render(bitmap); }
+void TForm::Snapshot(TBitmap& bitmap) { bitmap = static_cast<TFormHandle*>(Handle())->Grab(); }
 
 void TForm::Show()
 {

@@ -23,8 +23,9 @@ public:
     virtual void Update() = 0;
     virtual void SetFocus() = 0;
     virtual void SetRightToLeft(bool rightToLeft) = 0;
-    // Draws the native window's current look into a bitmap of its size.
-    virtual void Render(TBitmap& into) = 0;
+    // Draws area (client coordinates) of the native window's current look into surface, where
+    // its client origin lies at origin.
+    virtual void Render(TBitmap& surface, TPoint origin, const TRect& area) = 0;
     // Where the native windows of child controls go.
     virtual void* ClientWidget() = 0;
 };
@@ -40,4 +41,6 @@ public:
     virtual void SetMinimumSize(int width, int height) = 0;
     virtual void SetFrame(int borderStyle, bool stayOnTop) = 0;
     virtual void Activate() = 0;
+    // The whole window as it is on the screen, menu bar included.
+    virtual TBitmap Grab() = 0;
 };

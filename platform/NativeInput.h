@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "StdCtrls.h"
 
+class TForm;
 class TWinControl;
 
 // Classic virtual-key codes; letters and digits are their upper-case characters ('A', '7').
@@ -33,6 +35,12 @@ void NativeClick(TWinControl* control, int x, int y);
 void NativePaste(TWinControl* control);
 std::string NativeText(TWinControl* control);
 TCheckBoxState NativeCheckState(TWinControl* control);
+
+// The form's menu bar as it shows, pending changes applied: each entry's caption, then its
+// submenu's entries, each nested one a space further in.
+std::vector<std::string> NativeMenuBar(TForm* form);
+// Chooses the entry the captions lead to from the menu bar, as a click on it would.
+void NativeMenuChoose(TForm* form, const std::vector<std::string>& path);
 
 // The system clipboard's text.
 std::string ClipboardText();

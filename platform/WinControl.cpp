@@ -140,7 +140,7 @@ void TWinControl::SetParent(TWinControl* parent)
     if (TForm* form = GetParentForm(this); form && form != this && GetParentForm(parent) != form) form->ControlGone(this);
     TControl::SetParent(parent);
     if (!handle_) {
-        if (parent && parent->HandleAllocated()) HandleNeeded();
+        if (Visible() && parent && parent->HandleAllocated()) HandleNeeded();
         return;
     }
     if (parent && parent->HandleAllocated()) {
@@ -169,7 +169,10 @@ void TWinControl::PushBounds()
 void TWinControl::SetVisible(bool value)
 {
     TControl::SetVisible(value);
-    if (handle_) handle_->SetVisible(Visible());
+    if (handle_)
+        handle_->SetVisible(Visible());
+    else if (Visible() && Parent() && Parent()->HandleAllocated())
+        HandleNeeded();
 }
 
 void TWinControl::SetEnabled(bool value)
@@ -187,7 +190,7 @@ void TWinControl::SetCaption(const std::string& value)
 TWinHandle* TWinControl::Handle()
 {
     if (!handle_) {
-        // Making the parent's window makes its children's, this one's among them.
+        // Making the parent's window makes its shown children's, this one's perhaps among them.
         if (Parent()) Parent()->HandleNeeded();
         if (!handle_) {
             handle_ = CreateHandle();
@@ -207,8 +210,9 @@ void TWinControl::InitializeHandle()
     handle_->SetRightToLeft(UseRightToLeftReading());
     handle_->SetEnabled(Enabled());
     handle_->SetVisible(Visible());
+    // A hidden child gets its window when it is first shown, or asked for it.
     for (TControl* control : controls_)
-        if (auto* window = dynamic_cast<TWinControl*>(control)) window->HandleNeeded();
+        if (auto* window = dynamic_cast<TWinControl*>(control); window && window->Visible()) window->HandleNeeded();
 }
 
 void TWinControl::DestroyHandle()
@@ -236,28 +240,28 @@ void TWinControl::Update()
     if (handle_) handle_->Update();
 }
 
-void TWinControl::PaintWindow(TBitmap& buffer, const TRect& area)
+void TWinControl::PaintWindow(TBitmap& surface, TPoint origin, const TRect& area)
 {
-    if (buffer.Width() != ClientWidth() || buffer.Height() != ClientHeight()) buffer.SetSize(ClientWidth(), ClientHeight());
-    TCanvas& canvas = buffer.Canvas();
+    TCanvas canvas;
+    canvas.Attach(&surface, origin, area.Offset(origin.X, origin.Y));
     canvas.Brush = {Color(), bsSolid};
     canvas.FillRect(area);
-    PaintContent(buffer);
+    PaintContent(surface, origin, area);
     // By index: a child's paint may resize it, never add or remove controls.
     for (size_t i = 0; i < controls_.size(); ++i) {
         auto* graphic = dynamic_cast<TGraphicControl*>(controls_[i]);
         if (graphic && graphic->Visible() && !graphic->BoundsRect().Intersect(area).IsEmpty())
-            graphic->PaintOn(buffer, area);
+            graphic->PaintOn(surface, origin, area);
     }
 }
 
-void TCustomControl::PaintContent(TBitmap& buffer)
+void TCustomControl::PaintContent(TBitmap& surface, TPoint origin, const TRect& area)
 {
     struct Detach {
         TCanvas& canvas;
         ~Detach() { canvas.Detach(); }
     } detach{canvas_};
-    canvas_.Attach(&buffer, {0, 0}, {0, 0, buffer.Width(), buffer.Height()});
+    canvas_.Attach(&surface, origin, area.Offset(origin.X, origin.Y));
     Paint();
 }
 
@@ -266,23 +270,29 @@ void TWinControl::PaintTo(TBitmap& bitmap)
     // A paint that changes the layout (a control centring or turning itself) asks for
     // another; the native loop would run it next, so run it here too.
     for (int pass = 0; pass < 4; ++pass) {
-        paintPending_ = false;
         bitmap.SetSize(ClientWidth(), ClientHeight());
-        if (OwnPainted())
-            PaintWindow(bitmap, ClientRect());
-        else if (Handle())
-            handle_->Render(bitmap);
-        for (size_t i = 0; i < controls_.size(); ++i) {
-            auto* window = dynamic_cast<TWinControl*>(controls_[i]);
-            if (!window || !window->Visible()) continue;
-            TBitmap child;
-            window->PaintTo(child);
-            const TRect r = window->BoundsRect();
-            bitmap.Canvas().CopyRect({r.Left, r.Top, r.Left + child.Width(), r.Top + child.Height()}, child.Canvas(),
-                                     {0, 0, child.Width(), child.Height()});
-        }
-        if (!paintPending_) break;
+        if (!PaintTree(bitmap, {0, 0}, ClientRect())) break;
     }
+}
+
+// Windowed children paint straight into the same bitmap, each clipped to what its parents
+// show of it: however deep or large the tree, painting needs no memory of its own.
+bool TWinControl::PaintTree(TBitmap& surface, TPoint origin, const TRect& area)
+{
+    paintPending_ = false;
+    if (OwnPainted())
+        PaintWindow(surface, origin, area);
+    else if (Handle())
+        handle_->Render(surface, origin, area);
+    bool again = false;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        auto* window = dynamic_cast<TWinControl*>(controls_[i]);
+        if (!window || !window->Visible()) continue;
+        const TRect r = window->BoundsRect();
+        const TRect shown = area.Intersect(r).Offset(-r.Left, -r.Top);
+        if (!shown.IsEmpty()) again = window->PaintTree(surface, {origin.X + r.Left, origin.Y + r.Top}, shown) || again;
+    }
+    return again || paintPending_;
 }
 
 TControl* TWinControl::ControlAtPos(TPoint p) const

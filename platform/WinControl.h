@@ -60,8 +60,9 @@ public:
     // The synchronous paint path, without the event loop: the control as it looks, its
     // windowed children included, into a bitmap of its client size.
     void PaintTo(TBitmap& bitmap);
-    // The back buffer of an own-painted window: background, own Paint, graphic children.
-    virtual void PaintWindow(TBitmap& buffer, const TRect& area);
+    // An own-painted window paints area (client coordinates) of itself into surface, where its
+    // client origin lies at origin: background, own Paint, graphic children; nothing else changes.
+    virtual void PaintWindow(TBitmap& surface, TPoint origin, const TRect& area);
     virtual bool OwnPainted() const { return false; }
     bool PaintPending() const { return paintPending_; }
 
@@ -81,7 +82,7 @@ protected:
     virtual void DoExit();
     void BiDiModeChanged() override;
     virtual void Ctl3DChanged();
-    virtual void PaintContent(TBitmap&) {}
+    virtual void PaintContent(TBitmap&, TPoint, const TRect&) {}
     virtual std::unique_ptr<TWinHandle> CreateHandle();
     virtual void InitializeHandle();
     void DestroyHandle();
@@ -96,6 +97,8 @@ private:
     void RemoveControl(TControl* control);
     void ApplyAnchors(TControl* control);
     bool ShowPopupMenu(TControl* target, int x, int y);
+    // True when some paint asked for another.
+    bool PaintTree(TBitmap& surface, TPoint origin, const TRect& area);
 
     std::vector<TControl*> controls_;
     std::unique_ptr<TWinHandle> handle_;
@@ -116,7 +119,7 @@ public:
     bool OwnPainted() const override { return true; }
 
 protected:
-    void PaintContent(TBitmap& buffer) override;
+    void PaintContent(TBitmap& surface, TPoint origin, const TRect& area) override;
     virtual void Paint() {}
 
 private:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Bitmap.h"
 #include "ExtCtrls.h"
@@ -41,4 +44,53 @@ TEST(Bitmap, PaintingAControlBeyondTheLimitIsAClearError)
         EXPECT_STREQ(e.what(),
                      "A bitmap of 100000 by 100000 pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
     }
+}
+
+// A window paints straight into pixels it does not own, rows further apart than its width.
+TEST(Bitmap, OverForeignPixelsDrawsThereAndStaysInItsRows)
+{
+    std::vector<std::uint32_t> window(5 * 4, 0xFF000000u);  // black, 5 wide
+    TBitmap part = TBitmap::Over(&window[1 * 5 + 1], 3, 2, 5);
+    part.Canvas().Brush = {clWhite, bsSolid};
+    part.Canvas().FillRect({-10, -10, 10, 10});
+    part.SetPixel(2, 1, clRed);
+    const std::vector<std::uint32_t> expected = {
+        0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000,  //
+        0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000,  //
+        0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000,  //
+        0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
+    EXPECT_EQ(window, expected);
+
+    TBitmap copy = part;
+    copy.SetPixel(0, 0, clBlack);
+    EXPECT_EQ(copy.Pixel(2, 1), clRed);
+    EXPECT_EQ(window[1 * 5 + 1], 0xFFFFFFFFu) << "a copy owns its pixels";
+}
+
+// Nested windows paint into the one bitmap, clipped to what each parent shows of them: a
+// small form holding panels far larger than itself costs no more than the form.
+TEST(Bitmap, WindowedChildrenPaintClippedIntoTheParentsBitmap)
+{
+    TCustomPanel outer(nullptr);
+    outer.SetBounds(0, 0, 40, 30);
+    outer.SetColor(clWhite);
+    std::vector<std::unique_ptr<TCustomPanel>> nested;
+    TWinControl* parent = &outer;
+    for (int depth = 0; depth < 12; ++depth) {
+        nested.push_back(std::make_unique<TCustomPanel>(nullptr));
+        TCustomPanel* panel = nested.back().get();
+        panel->SetBounds(depth == 0 ? 10 : 1, depth == 0 ? 5 : 1, 8000, 8000);
+        panel->SetColor(depth % 2 ? clRed : clBlue);
+        panel->SetBevelOuter(bvNone);
+        panel->SetParent(parent);
+        parent = panel;
+    }
+    TBitmap bitmap;
+    outer.PaintTo(bitmap);
+    EXPECT_EQ(bitmap.Width(), 40);
+    EXPECT_EQ(bitmap.Pixel(9, 10), clWhite);
+    EXPECT_EQ(bitmap.Pixel(10, 5), clBlue);
+    EXPECT_EQ(bitmap.Pixel(11, 6), clRed);
+    EXPECT_EQ(bitmap.Pixel(39, 29), nested.size() % 2 ? clBlue : clRed);
+    while (!nested.empty()) nested.pop_back();
 }

@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 #include "../Application.h"
 #include "QtGraphics.h"
@@ -28,6 +32,7 @@ void FormWindow::SetMenu(TMenu* menu)
     if (!menu_) {
         delete menuBar_;
         menuBar_ = nullptr;
+        entries_.clear();
         LayOut();
         return;
     }
@@ -37,6 +42,9 @@ void FormWindow::SetMenu(TMenu* menu)
         menuBar_->setFont(ToQFont(form_->Font()));
         menuBar_->show();
         LayOut();
+        // A new bar runs no command yet: filled at once, it is there in the window's first frame.
+        RebuildMenu();
+        return;
     }
     // Rebuilt after the current handler: the change may come from a menu command in progress.
     if (rebuildQueued_) return;
@@ -58,22 +66,37 @@ QAction* MakeAction(QObject* owner, TMenuItem* item)
     return action;
 }
 
-void AddItem(QWidget* container, TMenuItem* item)
+// The native entry of an item, its submenu built when it has items.
+QAction* NewEntry(QWidget* container, TMenuItem* item)
 {
-    if (!item->Visible()) return;
-    if (item->Count() == 0) {
-        container->addAction(MakeAction(container, item));
-        return;
-    }
+    if (item->Count() == 0) return MakeAction(container, item);
     auto* submenu = new QMenu(QString::fromStdString(item->Caption()), container);
     submenu->setEnabled(item->Enabled());
     AddItems(submenu, item);
-    container->addAction(submenu->menuAction());
+    return submenu->menuAction();
 }
 
 void AddItems(QMenu* menu, TMenuItem* parent)
 {
-    for (int i = 0; i < parent->Count(); ++i) AddItem(menu, parent->Items(i));
+    for (int i = 0; i < parent->Count(); ++i)
+        if (TMenuItem* item = parent->Items(i); item->Visible()) menu->addAction(NewEntry(menu, item));
+}
+
+// Everything an entry shows, and the items its commands reach: equal looks, equal entries.
+void DescribeEntry(const TMenuItem* item, std::string& look)
+{
+    look.append(item->Caption()).push_back('\0');
+    look.push_back(static_cast<char>('0' + item->Enabled() + 2 * item->Checked() + 4 * item->Visible()));
+    look.append(reinterpret_cast<const char*>(&item), sizeof item);
+    look.push_back('(');
+    for (int i = 0; i < item->Count(); ++i) DescribeEntry(item->Items(i), look);
+    look.push_back(')');
+}
+
+void DeleteEntry(QAction* action)
+{
+    if (QMenu* submenu = action->menu()) submenu->deleteLater();
+    action->deleteLater();
 }
 
 }  // namespace
@@ -89,12 +112,29 @@ void FormWindow::RebuildMenu()
 {
     rebuildQueued_ = false;
     if (!menuBar_ || !menu_) return;
-    for (QAction* action : menuBar_->actions()) {
-        menuBar_->removeAction(action);
-        if (QMenu* submenu = action->menu()) submenu->deleteLater();
-        action->deleteLater();
+    // An entry that looks and acts as before keeps its native menu: building menus is what costs.
+    std::vector<MenuEntry> entries;
+    QList<QAction*> actions;
+    TMenuItem* root = menu_->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem* item = root->Items(i);
+        if (!item->Visible()) continue;
+        std::string look;
+        DescribeEntry(item, look);
+        auto same = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const MenuEntry& e) { return e.action && e.item == item && e.look == look; });
+        QAction* action = same != entries_.end() ? std::exchange(same->action, nullptr) : NewEntry(menuBar_, item);
+        entries.push_back({item, std::move(look), action});
+        actions.push_back(action);
     }
-    for (int i = 0; i < menu_->Items()->Count(); ++i) AddItem(menuBar_, menu_->Items()->Items(i));
+    if (menuBar_->actions() != actions) {
+        for (QAction* action : menuBar_->actions()) menuBar_->removeAction(action);
+        menuBar_->addActions(actions);
+    }
+    // Deleted later: the change may come from one of these entries' commands.
+    for (const MenuEntry& gone : entries_)
+        if (gone.action) DeleteEntry(gone.action);
+    entries_ = std::move(entries);
 }
 
 void FormWindow::ReportGeometry()
@@ -130,8 +170,17 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     if (!handled) QWidget::keyPressEvent(event);
 }
 
+bool FormWindow::AwaitingFirstFrame() const
+{
+    constexpr int PatienceMs = 500;
+    const QWindow* native = windowHandle();
+    return shown_.isValid() && isVisible() && !isMinimized() && native && !native->isExposed() &&
+           shown_.elapsed() < PatienceMs;
+}
+
 void QtFormHandle::ShowWindow(int windowState)
 {
+    window_->MarkShown();
     switch (windowState) {
     case wsMaximized: window_->showMaximized(); break;
     case wsMinimized: window_->showMinimized(); break;
@@ -157,9 +206,6 @@ void QtFormHandle::Activate()
     window_->activateWindow();
 }
 
-void QtFormHandle::Render(TBitmap& into)
-{
-    into = BitmapFromImage(window_->grab().toImage());
-}
+TBitmap QtFormHandle::Grab() { return BitmapFromImage(window_->grab().toImage()); }
 
 std::unique_ptr<TFormHandle> NewFormHandle(TForm* form) { return std::make_unique<QtFormHandle>(form); }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 #include "../Forms.h"
 #include "QtHandle.h"
@@ -14,6 +18,10 @@ public:
     TForm* Form() const { return form_; }
     Surface* Client() const { return client_; }
     void SetMenu(TMenu* menu);
+    // Shown, yet not on the screen: the window system has still to map and expose it. For a
+    // short while only, in case it never does.
+    bool AwaitingFirstFrame() const;
+    void MarkShown() { shown_.start(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,7 +38,14 @@ private:
     Surface* client_;
     QMenuBar* menuBar_ = nullptr;
     TMenu* menu_ = nullptr;
+    struct MenuEntry {
+        TMenuItem* item;
+        std::string look;
+        QAction* action;
+    };
+    std::vector<MenuEntry> entries_;  // the menu bar's, in order
     bool rebuildQueued_ = false;
+    QElapsedTimer shown_;
 };
 
 class QtFormHandle : public TFormHandle {
@@ -47,7 +62,10 @@ public:
     void Update() override { window_->Client()->repaint(); }
     void SetFocus() override { window_->Client()->setFocus(Qt::OtherFocusReason); }
     void SetRightToLeft(bool rightToLeft) override { handle_.SetRightToLeft(rightToLeft); }
-    void Render(TBitmap& into) override;
+    void Render(TBitmap& surface, TPoint origin, const TRect& area) override
+    {
+        RenderWidget(window_->Client(), surface, origin, area);
+    }
     void* ClientWidget() override { return window_->Client(); }
 
     void ShowWindow(int windowState) override;
@@ -55,6 +73,7 @@ public:
     void SetMinimumSize(int width, int height) override { window_->setMinimumSize(width, height); }
     void SetFrame(int borderStyle, bool stayOnTop) override;
     void Activate() override;
+    TBitmap Grab() override;
 
 private:
     FormWindow* window_;

@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <memory>
 
+#include "../Forms.h"
 #include "../SysUtils.h"
 
 namespace {
@@ -81,6 +84,23 @@ std::unique_ptr<QMenu> ContextMenu(QWidget* widget)
     return nullptr;
 }
 
+QMenuBar* MenuBarOf(TForm* form)
+{
+    // Changes to the menu reach the bar after the current event.
+    QApplication::processEvents();
+    auto* bar = WidgetOf(form)->window()->findChild<QMenuBar*>();
+    if (!bar) throw EInvalidOperation(form->Name() + " has no menu bar");
+    return bar;
+}
+
+void ListEntries(const QList<QAction*>& actions, const std::string& indent, std::vector<std::string>& lines)
+{
+    for (QAction* action : actions) {
+        lines.push_back(indent + action->text().toStdString());
+        if (QMenu* submenu = action->menu()) ListEntries(submenu->actions(), indent + ' ', lines);
+    }
+}
+
 }  // namespace
 
 void NativeKey(TWinControl* control, unsigned short key, TShiftState shift)
@@ -139,6 +159,27 @@ TCheckBoxState NativeCheckState(TWinControl* control)
     case Qt::PartiallyChecked: return cbGrayed;
     default: return cbUnchecked;
     }
+}
+
+std::vector<std::string> NativeMenuBar(TForm* form)
+{
+    std::vector<std::string> lines;
+    ListEntries(MenuBarOf(form)->actions(), "", lines);
+    return lines;
+}
+
+void NativeMenuChoose(TForm* form, const std::vector<std::string>& path)
+{
+    QList<QAction*> actions = MenuBarOf(form)->actions();
+    QAction* chosen = nullptr;
+    for (const std::string& caption : path) {
+        auto found = std::find_if(actions.begin(), actions.end(),
+                                  [&](QAction* a) { return a->text().toStdString() == caption; });
+        if (found == actions.end()) throw EInvalidOperation("The menu has no entry \"" + caption + "\"");
+        chosen = *found;
+        actions = chosen->menu() ? chosen->menu()->actions() : QList<QAction*>{};
+    }
+    if (chosen) chosen->trigger();
 }
 
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }

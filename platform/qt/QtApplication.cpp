@@ -19,6 +19,7 @@
 #include "../Application.h"
 #include "../Services.h"
 #include "../SysUtils.h"
+#include "FormWindow.h"
 #include "InputBridge.h"
 
 namespace {
@@ -31,6 +32,15 @@ QApplication* toolkit = nullptr;
 std::function<TPoint()> cursorHook;
 std::optional<std::pair<TRect, TRect>> screenOverride;
 std::function<int(const std::string&, const std::string&, unsigned)> messageBoxHook;
+
+bool WindowsOnTheirWay()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        auto* form = dynamic_cast<FormWindow*>(w);
+        return form && form->AwaitingFirstFrame();
+    });
+}
 
 TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
@@ -60,6 +70,13 @@ void TApplication::Run()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (terminated_) break;
+        // The classic loop paints before it idles: a window on its way to the screen is work
+        // still to come, and the idle handler's work would only hold its first frame back.
+        if (WindowsOnTheirWay()) {
+            QTimer::singleShot(50, [] {});
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+            continue;
+        }
         if (Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }

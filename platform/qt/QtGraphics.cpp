@@ -10,14 +10,13 @@
 QImage ImageView(TBitmap& bitmap)
 {
     if (bitmap.Empty()) return {};
-    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride() * 4, QImage::Format_RGB32);
 }
 
-QImage ImageCopy(const TBitmap& bitmap)
+QImage ImageView(const TBitmap& bitmap)
 {
     if (bitmap.Empty()) return {};
-    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32)
-        .copy();
+    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride() * 4, QImage::Format_RGB32);
 }
 
 TBitmap BitmapFromImage(const QImage& image)
@@ -95,12 +94,12 @@ QFont ToQFont(const TFont& font)
 TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
 {
     if (source.Empty() || width <= 0 || height <= 0) return TBitmap(std::max(width, 0), std::max(height, 0));
-    return BitmapFromImage(ImageCopy(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return BitmapFromImage(ImageView(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void TBitmap::SaveToPNG(const std::string& path) const
 {
-    if (!ImageCopy(*this).save(QString::fromStdString(path), "PNG"))
+    if (!ImageView(*this).save(QString::fromStdString(path), "PNG"))
         throw EInvalidGraphic("Cannot write the picture to " + path);
 }
 

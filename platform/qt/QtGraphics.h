@@ -8,7 +8,8 @@
 
 // The bitmap's own memory seen as a Qt image: drawing on it draws on the bitmap.
 QImage ImageView(TBitmap& bitmap);
-QImage ImageCopy(const TBitmap& bitmap);
+// The same, read only: Qt copies it only if something tries to change it.
+QImage ImageView(const TBitmap& bitmap);
 TBitmap BitmapFromImage(const QImage& image);
 
 QColor ToQColor(TColor color);

@@ -14,9 +14,11 @@ void QtHandle::SetParentHandle(TWinHandle* parent)
     widget_->setParent(parent ? static_cast<QWidget*>(parent->ClientWidget()) : nullptr);
 }
 
-void QtHandle::Render(TBitmap& into)
+void RenderWidget(QWidget* widget, TBitmap& surface, TPoint origin, const TRect& area)
 {
-    into.SetSize(widget_->width(), widget_->height());
-    QImage view = ImageView(into);
-    if (!view.isNull()) widget_->render(&view);
+    QImage view = ImageView(surface);
+    if (view.isNull() || area.IsEmpty()) return;
+    // Qt puts the top-left corner of the region at the offset.
+    widget->render(&view, QPoint(origin.X + area.Left, origin.Y + area.Top),
+                   QRegion(area.Left, area.Top, area.Width(), area.Height()));
 }

@@ -6,6 +6,9 @@
 #include "../Handle.h"
 #include "InputBridge.h"
 
+// Draws area (widget coordinates) of widget into surface, the widget's origin at origin.
+void RenderWidget(QWidget* widget, TBitmap& surface, TPoint origin, const TRect& area);
+
 // A handle over one QWidget; the native controls and surfaces build on it. The widget is
 // bound to its control, so the mouse and the keyboard found on it reach the model.
 class QtHandle : public TWinHandle {
@@ -26,7 +29,7 @@ public:
     {
         widget_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
-    void Render(TBitmap& into) override;
+    void Render(TBitmap& surface, TPoint origin, const TRect& area) override { RenderWidget(widget_, surface, origin, area); }
     void* ClientWidget() override { return widget_.data(); }
 
 protected:

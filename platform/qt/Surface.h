@@ -13,12 +13,16 @@ public:
     Surface(TWinControl* control, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The model repaints what focus changes; Qt's own handling would repaint the whole window.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     TWinControl* control_;
-    TBitmap buffer_;
+    TBitmap buffer_;  // only where the window's own pixels are out of reach
 };
