@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QIcon>
-#include <QImageReader>
+#include <QFile>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "../Application.h"
+#include "../Icon.h"
 #include "../Services.h"
 #include "../SysUtils.h"
 #include "FormWindow.h"
@@ -42,6 +43,19 @@ bool WindowsOnTheirWay()
     });
 }
 
+// Read by our own reader: Qt's goes through an image plugin and colour-managed conversions, a
+// noticeable part of the start-up for 32 by 32 pixels. Pictures stored as PNG are left to Qt.
+QIcon ProgramIcon()
+{
+    QFile file(":/icons/MAINICON");
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const TIconImage icon = ReadIcon(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    if (icon.pixels.empty()) return QIcon(QPixmap::fromImage(QImage::fromData(bytes, "ico")));
+    const QImage image(reinterpret_cast<const uchar*>(icon.pixels.data()), icon.width, icon.height, icon.width * 4,
+                       QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+}
+
 TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
 }  // namespace
@@ -53,9 +67,7 @@ void TApplication::Initialize()
     // One look on every desktop, so own-painted panels and native widgets always match.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    // Read as the icon it is: guessing the format from the data would load the MIME database.
-    QImageReader icon(":/icons/MAINICON", "ico");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImageReader(&icon)));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallInputBridge();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
