@@ -94,3 +94,26 @@ TEST(Bitmap, WindowedChildrenPaintClippedIntoTheParentsBitmap)
     EXPECT_EQ(bitmap.Pixel(39, 29), nested.size() % 2 ? clBlue : clRed);
     while (!nested.empty()) nested.pop_back();
 }
+
+// Smaller: each pixel the average of what it covers; larger: between the nearest two.
+TEST(Bitmap, SmoothScalingAveragesDownAndBlendsUp)
+{
+    const auto row = [](std::initializer_list<TColor> colours) {
+        TBitmap b(static_cast<int>(colours.size()), 1);
+        int x = 0;
+        for (TColor c : colours) b.SetPixel(x++, 0, c);
+        return b;
+    };
+    const auto pixels = [](const TBitmap& b) {
+        std::vector<TColor> out;
+        for (int x = 0; x < b.Width(); ++x) out.push_back(b.Pixel(x, 0));
+        return out;
+    };
+    const TBitmap stripes = row({clBlack, clBlack, clWhite, clWhite});
+    EXPECT_EQ(pixels(ScaleSmooth(stripes, 4, 1)), pixels(stripes));
+    EXPECT_EQ(pixels(ScaleSmooth(stripes, 2, 1)), (std::vector<TColor>{clBlack, clWhite}));
+    EXPECT_EQ(pixels(ScaleSmooth(stripes, 1, 1)), (std::vector<TColor>{0x808080}));
+    EXPECT_EQ(pixels(ScaleSmooth(row({clBlack, clWhite}), 4, 1)), (std::vector<TColor>{clBlack, 0x404040, 0xBFBFBF, clWhite}));
+    EXPECT_EQ(ScaleSmooth(stripes, 3, 5).Height(), 5);
+    EXPECT_TRUE(ScaleSmooth(TBitmap(), 3, 3).Pixel(1, 1) == clWhite) << "nothing to scale: a blank bitmap";
+}

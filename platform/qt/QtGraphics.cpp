@@ -91,12 +91,6 @@ QFont ToQFont(const TFont& font)
     return f;
 }
 
-TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
-{
-    if (source.Empty() || width <= 0 || height <= 0) return TBitmap(std::max(width, 0), std::max(height, 0));
-    return BitmapFromImage(ImageView(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
 void TBitmap::SaveToPNG(const std::string& path) const
 {
     if (!ImageView(*this).save(QString::fromStdString(path), "PNG"))
