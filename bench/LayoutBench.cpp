@@ -13,8 +13,8 @@ namespace {
 
 void ParseCardFormLayout(benchmark::State& state)
 {
-    const std::vector<char> text = LoadResource("forms/TMAINFORM");
-    for (auto _ : state) benchmark::DoNotOptimize(ParseLayout({text.data(), text.size()}));
+    const std::string_view text = LoadResource("forms/TMAINFORM");
+    for (auto _ : state) benchmark::DoNotOptimize(ParseLayout(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ParseCardFormLayout)->Unit(benchmark::kMicrosecond);

@@ -72,7 +72,7 @@ void RegisterRadioPanel()
         .Bool("RadioEnabled", &TRadioPanel::SetRadioEnabled)
         .Custom("Lines.Strings",
                 [](TRadioPanel& panel, const TLayoutValue& v, TReadContext&) { panel.Lines().Assign(v.AsStrings()); })
-        .Int("MemoHeight", &TRadioPanel::SetMemoHeight)
+        .Int("MemoHeight", &TRadioPanel::SetMemoHeight, 0, MaxLayoutSize)
         .Set<TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors, AnchorNames)
         .Event<TNotifyEvent>("OnRadioChange", &TRadioPanel::OnRadioChange)
         .Event<TNotifyEvent>("OnActivate", &TRadioPanel::OnActivate)

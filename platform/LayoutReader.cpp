@@ -141,6 +141,5 @@ void ReadLayoutText(TForm& root, std::string_view text)
 
 void ReadFormLayout(TForm& root)
 {
-    const std::vector<char> text = LoadResource("forms/" + Upper(root.ClassName()));
-    ReadLayoutText(root, std::string_view(text.data(), text.size()));
+    ReadLayoutText(root, LoadResource("forms/" + Upper(root.ClassName())));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Forms.h"
 
@@ -15,5 +14,6 @@ void ReadLayoutText(TForm& root, std::string_view text);
 // The layout stored in the program under the form's class name.
 void ReadFormLayout(TForm& root);
 
-// A resource compiled into the program; raises EReadError when there is none.
-std::vector<char> LoadResource(const std::string& path);
+// A resource compiled into the program, where the program holds it: no copy when it is stored
+// uncompressed, and valid as long as the program runs. Raises EReadError when there is none.
+std::string_view LoadResource(const std::string& path);

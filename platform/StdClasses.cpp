@@ -49,7 +49,7 @@ void RegisterComboBox()
     PublishDblClick(p)
         .Custom("Items.Strings",
                 [](TComboBox& combo, const TLayoutValue& v, TReadContext&) { combo.Items().Assign(v.AsStrings()); })
-        .Int("ItemHeight", &TComboBox::SetItemHeight)
+        .Int("ItemHeight", &TComboBox::SetItemHeight, 0, MaxLayoutSize)
         .String("Text", &TComboBox::SetText)
         .Event<TNotifyEvent>("OnChange", &TComboBox::OnChange)
         .Defaults({{"Color", "clWindow"}});

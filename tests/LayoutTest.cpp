@@ -291,6 +291,9 @@ TEST(LayoutReader, ValuesBeyondWhatThePropertyHoldsAreErrors)
         {"  object Image: TBoardImage\n    Constraints.MaxHeight = 100000\n  end\n",
          "T.Image.Constraints.MaxHeight: 100000 is outside the range 0 to 8192"},
         {"  object Menu1: TMainMenu\n    Left = 40000\n  end\n", "T.Menu1.Left: 40000 is outside"},
+        {"  object Panel: TRadioPanel\n    MemoHeight = 2147483647\n  end\n",
+         "T.Panel.MemoHeight: 2147483647 is outside the range 0 to 8192"},
+        {"  object Box: TComboBox\n    ItemHeight = -1\n  end\n", "T.Box.ItemHeight: -1 is outside the range 0 to 8192"},
     };
     std::vector<ErrorCase> cases;
     for (const ErrorCase& c : bodies) cases.push_back({"object T: TTestForm\n" + c.text + "end", c.message});
