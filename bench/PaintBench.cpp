@@ -44,6 +44,16 @@ void JpegDecode(benchmark::State& state)
 }
 BENCHMARK(JpegDecode);
 
+// The first paint of the card photograph scales it into its 400 by 400 box.
+void PhotographScaling(benchmark::State& state)
+{
+    const auto file = Photograph();
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(file.data(), file.size());
+    for (auto _ : state) benchmark::DoNotOptimize(ScaleSmooth(jpeg.Bitmap(), 400, 400));
+}
+BENCHMARK(PhotographScaling)->Unit(benchmark::kMicrosecond);
+
 void BoardImageRepaint(benchmark::State& state)
 {
     const auto file = Photograph();

@@ -54,10 +54,22 @@ Taps AxisTaps(int from, int to)
     return taps;
 }
 
-std::uint32_t Pack(int b, int g, int r)
+// The three channels of a pixel 21 bits apart, so that one multiplication weighs them all:
+// weights are positive and add up to One, so no weighted sum, rounding included, outgrows
+// its 20 bits.
+constexpr int Lane = 21;
+
+std::uint64_t Spread(std::uint32_t p)
 {
-    const auto channel = [](int sum) { return static_cast<std::uint32_t>(std::clamp((sum + One / 2) >> 12, 0, 255)); };
-    return 0xFF000000u | channel(r) << 16 | channel(g) << 8 | channel(b);
+    return (p & 0xFF) | static_cast<std::uint64_t>(p >> 8 & 0xFF) << Lane | static_cast<std::uint64_t>(p >> 16 & 0xFF) << 2 * Lane;
+}
+
+std::uint32_t Gather(std::uint64_t sum)
+{
+    constexpr std::uint64_t Half = One / 2, Halves = Half | Half << Lane | Half << 2 * Lane;
+    sum += Halves;
+    const auto channel = [sum](int lane) { return static_cast<std::uint32_t>(sum >> (lane * Lane + 12) & 0xFF); };
+    return 0xFF000000u | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
 
 }  // namespace
@@ -71,38 +83,27 @@ TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
     for (int y = 0; y < source.Height(); ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(source.ScanLine(y));
         auto* out = reinterpret_cast<std::uint32_t*>(rows.ScanLine(y));
+        const int* weight = across.weights.data();
         for (int x = 0; x < width; ++x) {
-            int b = 0, g = 0, r = 0;
+            std::uint64_t sum = 0;
             const std::uint32_t* p = in + across.first[static_cast<size_t>(x)];
-            for (int k = across.start[static_cast<size_t>(x)]; k < across.start[static_cast<size_t>(x) + 1]; ++k, ++p) {
-                const int weight = across.weights[static_cast<size_t>(k)];
-                b += weight * static_cast<int>(*p & 0xFF);
-                g += weight * static_cast<int>(*p >> 8 & 0xFF);
-                r += weight * static_cast<int>(*p >> 16 & 0xFF);
-            }
-            out[x] = Pack(b, g, r);
+            for (const int* end = across.weights.data() + across.start[static_cast<size_t>(x) + 1]; weight != end; ++weight, ++p)
+                sum += static_cast<std::uint64_t>(*weight) * Spread(*p);
+            out[x] = Gather(sum);
         }
     }
     TBitmap result(width, height);
-    std::vector<int> sums(static_cast<size_t>(width) * 3);
+    std::vector<std::uint64_t> sums(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         int row = down.first[static_cast<size_t>(y)];
         for (int k = down.start[static_cast<size_t>(y)]; k < down.start[static_cast<size_t>(y) + 1]; ++k, ++row) {
-            const int weight = down.weights[static_cast<size_t>(k)];
+            const auto w = static_cast<std::uint64_t>(down.weights[static_cast<size_t>(k)]);
             const auto* in = reinterpret_cast<const std::uint32_t*>(rows.ScanLine(row));
-            for (int x = 0; x < width; ++x) {
-                int* s = &sums[static_cast<size_t>(x) * 3];
-                s[0] += weight * static_cast<int>(in[x] & 0xFF);
-                s[1] += weight * static_cast<int>(in[x] >> 8 & 0xFF);
-                s[2] += weight * static_cast<int>(in[x] >> 16 & 0xFF);
-            }
+            for (int x = 0; x < width; ++x) sums[static_cast<size_t>(x)] += w * Spread(in[x]);
         }
         auto* out = reinterpret_cast<std::uint32_t*>(result.ScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int* s = &sums[static_cast<size_t>(x) * 3];
-            out[x] = Pack(s[0], s[1], s[2]);
-        }
+        for (int x = 0; x < width; ++x) out[x] = Gather(sums[static_cast<size_t>(x)]);
     }
     return result;
 }
