@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <random>
 
 #include "ClassRegistry.h"
@@ -399,4 +400,24 @@ TEST(LayoutReader, ReadsTwentyThousandComponentsAndStillRefusesADuplicateName)
     EXPECT_EQ(form.FindComponent("c19999"), form.Components().back());
     ExpectErrors({{text + "  object c0: TComponent\n  end\nend", "T.c0: a component of that name exists already"}},
                  ReadIntoTestForm);
+}
+
+// Freed last first, the menu goes before the nested form that shows it; under the sanitizers a
+// form that still wrote into its menu would be a finding here.
+TEST(LayoutReader, ANestedFormLetsGoOfAMenuMadeAfterIt)
+{
+    auto form = std::make_unique<TTestForm>(nullptr);
+    ReadLayoutText(*form, R"(object T: TTestForm
+  object Holder: TComponent
+    object Nested: TForm
+      Menu = Late
+    end
+  end
+  object Late: TMainMenu
+  end
+end)");
+    auto* nested = static_cast<TForm*>(form->FindComponent("Nested"));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->Menu(), form->FindComponent("Late"));
+    EXPECT_NO_THROW(form.reset());
 }
