@@ -1,6 +1,6 @@
 // The card form's options as a user meets them: each popup opened for the first time (its
-// panel's enter handler included), and one keystroke in the base-address edit through to
-// the repainted jumpers.
+// panel's enter handler included), one keystroke in the base-address edit and one click on a
+// filter's check box, each through to the repainted jumpers.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,5 +56,18 @@ void KeystrokeToJumpers(benchmark::State& state)
     }
 }
 BENCHMARK(KeystrokeToJumpers)->Unit(benchmark::kMicrosecond);
+
+void FilterClickToJumpers(benchmark::State& state)
+{
+    std::unique_ptr<TMainForm, FreeForm> form(new TMainForm(Application));
+    form->FilterHighlight->MenuEntryClick(form->FilterHighlight);
+    TBitmap panel;
+    for (auto _ : state) {
+        // Each click turns the filter and its jumper over.
+        NativeClick(form->FilterCheck2, 4, 4);
+        form->FilterPanel->PaintTo(panel);
+    }
+}
+BENCHMARK(FilterClickToJumpers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

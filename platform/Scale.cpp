@@ -1,23 +1,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Bitmap.h"
 
 namespace {
 
-constexpr int One = 1 << 12;  // the weights of one destination pixel add up to this
-
 // Along one axis, for each destination pixel: the first source pixel it reads and the weights
-// of that one and those after it.
+// of that one and those after it, in parts of one whole.
 struct Taps {
     std::vector<int> first;
     std::vector<int> start;  // into weights; one more entry than pixels
     std::vector<int> weights;
 };
 
-Taps AxisTaps(int from, int to)
+Taps AxisTaps(int from, int to, int whole)
 {
     Taps taps;
     const double scale = static_cast<double>(from) / to;
@@ -43,21 +42,28 @@ Taps AxisTaps(int from, int to)
         for (double v : w) total += v;
         taps.first.push_back(first);
         taps.start.push_back(static_cast<int>(taps.weights.size()));
-        int given = 0;
-        for (size_t i = 0; i < w.size(); ++i) {
-            const int weight = i + 1 < w.size() ? static_cast<int>(std::lround(w[i] / total * One)) : One - given;
-            taps.weights.push_back(weight);
-            given += weight;
+        // Rounded as running sums: never negative, and together exactly one whole.
+        double running = 0;
+        long given = 0;
+        for (double v : w) {
+            running += v / total;
+            const long upTo = std::min(std::lround(running * whole), static_cast<long>(whole));
+            taps.weights.push_back(static_cast<int>(upTo - given));
+            given = upTo;
         }
+        taps.weights.back() += static_cast<int>(whole - given);
     }
     taps.start.push_back(static_cast<int>(taps.weights.size()));
     return taps;
 }
 
-// The three channels of a pixel 21 bits apart, so that one multiplication weighs them all:
-// weights are positive and add up to One, so no weighted sum, rounding included, outgrows
-// its 20 bits.
-constexpr int Lane = 21;
+// Columns are weighed in 8-bit parts, so that a weighted byte fits 16 bits and whole rows of
+// bytes are summed as vectors of 16-bit numbers.
+constexpr int ColumnWhole = 1 << 8;
+
+// Rows are weighed in 12-bit parts, the three channels of a pixel 21 bits apart, so that one
+// multiplication weighs them all: no weighted sum, rounding included, outgrows its 20 bits.
+constexpr int RowWhole = 1 << 12, Lane = 21;
 
 std::uint64_t Spread(std::uint32_t p)
 {
@@ -66,7 +72,7 @@ std::uint64_t Spread(std::uint32_t p)
 
 std::uint32_t Gather(std::uint64_t sum)
 {
-    constexpr std::uint64_t Half = One / 2, Halves = Half | Half << Lane | Half << 2 * Lane;
+    constexpr std::uint64_t Half = RowWhole / 2, Halves = Half | Half << Lane | Half << 2 * Lane;
     sum += Halves;
     const auto channel = [sum](int lane) { return static_cast<std::uint32_t>(sum >> (lane * Lane + 12) & 0xFF); };
     return 0xFF000000u | channel(2) << 16 | channel(1) << 8 | channel(0);
@@ -74,36 +80,36 @@ std::uint32_t Gather(std::uint64_t sum)
 
 }  // namespace
 
-// Separable: rows first, into a bitmap as wide as the result, then columns.
+// Separable: for each result row, the source rows it covers are weighed into one row of
+// source width, which is then weighed across into the result.
 TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
 {
     if (source.Empty() || width <= 0 || height <= 0) return TBitmap(std::max(width, 0), std::max(height, 0));
-    const Taps across = AxisTaps(source.Width(), width), down = AxisTaps(source.Height(), height);
-    TBitmap rows(width, source.Height());
-    for (int y = 0; y < source.Height(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(source.ScanLine(y));
-        auto* out = reinterpret_cast<std::uint32_t*>(rows.ScanLine(y));
+    const Taps across = AxisTaps(source.Width(), width, RowWhole), down = AxisTaps(source.Height(), height, ColumnWhole);
+    const size_t bytes = static_cast<size_t>(source.Width()) * 4;
+    std::vector<std::uint16_t> sums(bytes);
+    std::vector<std::uint32_t> row(static_cast<size_t>(source.Width()));
+    auto* rowBytes = reinterpret_cast<std::uint8_t*>(row.data());
+    TBitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), std::uint16_t{0});
+        int from = down.first[static_cast<size_t>(y)];
+        for (int k = down.start[static_cast<size_t>(y)]; k < down.start[static_cast<size_t>(y) + 1]; ++k, ++from) {
+            const auto w = static_cast<std::uint16_t>(down.weights[static_cast<size_t>(k)]);
+            const std::uint8_t* in = source.ScanLine(from);
+            for (size_t i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + w * in[i]);
+        }
+        for (size_t i = 0; i < bytes; ++i) rowBytes[i] = static_cast<std::uint8_t>((sums[i] + ColumnWhole / 2) >> 8);
+
+        auto* out = reinterpret_cast<std::uint32_t*>(result.ScanLine(y));
         const int* weight = across.weights.data();
         for (int x = 0; x < width; ++x) {
             std::uint64_t sum = 0;
-            const std::uint32_t* p = in + across.first[static_cast<size_t>(x)];
+            const std::uint32_t* p = row.data() + across.first[static_cast<size_t>(x)];
             for (const int* end = across.weights.data() + across.start[static_cast<size_t>(x) + 1]; weight != end; ++weight, ++p)
                 sum += static_cast<std::uint64_t>(*weight) * Spread(*p);
             out[x] = Gather(sum);
         }
-    }
-    TBitmap result(width, height);
-    std::vector<std::uint64_t> sums(static_cast<size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        int row = down.first[static_cast<size_t>(y)];
-        for (int k = down.start[static_cast<size_t>(y)]; k < down.start[static_cast<size_t>(y) + 1]; ++k, ++row) {
-            const auto w = static_cast<std::uint64_t>(down.weights[static_cast<size_t>(k)]);
-            const auto* in = reinterpret_cast<const std::uint32_t*>(rows.ScanLine(row));
-            for (int x = 0; x < width; ++x) sums[static_cast<size_t>(x)] += w * Spread(in[x]);
-        }
-        auto* out = reinterpret_cast<std::uint32_t*>(result.ScanLine(y));
-        for (int x = 0; x < width; ++x) out[x] = Gather(sums[static_cast<size_t>(x)]);
     }
     return result;
 }

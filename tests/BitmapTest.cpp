@@ -114,6 +114,13 @@ TEST(Bitmap, SmoothScalingAveragesDownAndBlendsUp)
     EXPECT_EQ(pixels(ScaleSmooth(stripes, 2, 1)), (std::vector<TColor>{clBlack, clWhite}));
     EXPECT_EQ(pixels(ScaleSmooth(stripes, 1, 1)), (std::vector<TColor>{0x808080}));
     EXPECT_EQ(pixels(ScaleSmooth(row({clBlack, clWhite}), 4, 1)), (std::vector<TColor>{clBlack, 0x404040, 0xBFBFBF, clWhite}));
+    TBitmap column(1, 4);
+    column.SetPixel(0, 0, clBlack);
+    column.SetPixel(0, 1, clBlack);
+    const TBitmap halved = ScaleSmooth(column, 1, 2), single = ScaleSmooth(column, 1, 1);
+    EXPECT_EQ(halved.Pixel(0, 0), clBlack);
+    EXPECT_EQ(halved.Pixel(0, 1), clWhite);
+    EXPECT_EQ(single.Pixel(0, 0), 0x808080);
     EXPECT_EQ(ScaleSmooth(stripes, 3, 5).Height(), 5);
     EXPECT_TRUE(ScaleSmooth(TBitmap(), 3, 3).Pixel(1, 1) == clWhite) << "nothing to scale: a blank bitmap";
 }
