@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QIcon>
-#include <QFile>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,6 +17,7 @@
 
 #include "../Application.h"
 #include "../Icon.h"
+#include "../LayoutReader.h"
 #include "../Services.h"
 #include "../SysUtils.h"
 #include "FormWindow.h"
@@ -47,10 +47,11 @@ bool WindowsOnTheirWay()
 // noticeable part of the start-up for 32 by 32 pixels. Pictures stored as PNG are left to Qt.
 QIcon ProgramIcon()
 {
-    QFile file(":/icons/MAINICON");
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const TIconImage icon = ReadIcon(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-    if (icon.pixels.empty()) return QIcon(QPixmap::fromImage(QImage::fromData(bytes, "ico")));
+    const std::string_view bytes = LoadResource("icons/MAINICON");
+    const TIconImage icon = ReadIcon(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (icon.pixels.empty())
+        return QIcon(QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                         static_cast<int>(bytes.size()), "ico")));
     const QImage image(reinterpret_cast<const uchar*>(icon.pixels.data()), icon.width, icon.height, icon.width * 4,
                        QImage::Format_ARGB32);
     return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
@@ -78,6 +79,10 @@ void TApplication::Initialize()
 void TApplication::Run()
 {
     if (mainForm_ && !terminated_) mainForm_->Show();
+    // Wakes the loop while it waits for a window that may never come to the screen.
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.setInterval(50);
     while (!terminated_) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -85,7 +90,7 @@ void TApplication::Run()
         // The classic loop paints before it idles: a window on its way to the screen is work
         // still to come, and the idle handler's work would only hold its first frame back.
         if (WindowsOnTheirWay()) {
-            QTimer::singleShot(50, [] {});
+            if (!patience.isActive()) patience.start();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
             continue;
         }
