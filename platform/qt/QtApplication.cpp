@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QResource>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -45,9 +46,12 @@ bool WindowsOnTheirWay()
 
 // Read by our own reader: Qt's goes through an image plugin and colour-managed conversions, a
 // noticeable part of the start-up for 32 by 32 pixels. Pictures stored as PNG are left to Qt.
+// A program built without the icon (a test, a fuzz target) keeps the desktop's default one.
 QIcon ProgramIcon()
 {
-    const std::string_view bytes = LoadResource("icons/MAINICON");
+    const std::string path = "icons/MAINICON";
+    if (!QResource(":/" + QString::fromStdString(path)).isValid()) return {};
+    const std::string_view bytes = LoadResource(path);
     const TIconImage icon = ReadIcon(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (icon.pixels.empty())
         return QIcon(QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
