@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -11,7 +12,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes& b, unsigned v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+// Byte by byte: GCC 12 at -O3 takes a vector insert of a short list for an overflow.
+void PutBytes(Bytes& b, std::initializer_list<std::uint8_t> bytes)
+{
+    for (const std::uint8_t byte : bytes) b.push_back(byte);
+}
+void Put16(Bytes& b, unsigned v) { PutBytes(b, {std::uint8_t(v), std::uint8_t(v >> 8)}); }
 void Put32(Bytes& b, std::uint32_t v) { Put16(b, v & 0xFFFF), Put16(b, v >> 16); }
 
 // A 2 by 2 icon of 4 bits a pixel: top row red and blue, bottom row green and a clear pixel.
@@ -19,16 +25,16 @@ Bytes SmallIcon()
 {
     Bytes b;
     Put16(b, 0), Put16(b, 1), Put16(b, 1);
-    b.insert(b.end(), {2, 2, 16, 0}), Put16(b, 1), Put16(b, 4);
+    PutBytes(b, {2, 2, 16, 0}), Put16(b, 1), Put16(b, 4);
     const std::uint32_t size = 40 + 16 * 4 + 4 + 4 + 4 + 4;
     Put32(b, size), Put32(b, 22);
     Put32(b, 40), Put32(b, 2), Put32(b, 4), Put16(b, 1), Put16(b, 4);
     for (int i = 0; i < 6; ++i) Put32(b, 0);
     for (int i = 0; i < 16; ++i) Put32(b, i == 1 ? 0x00FF0000u : i == 2 ? 0x0000FF00u : i == 3 ? 0x000000FFu : 0);
-    b.insert(b.end(), {0x20, 0, 0, 0});     // bottom row: green, black
-    b.insert(b.end(), {0x13, 0, 0, 0});     // top row: red, blue; the first pixel in the high half
-    b.insert(b.end(), {0x40, 0, 0, 0});     // bottom mask: the second pixel clear
-    b.insert(b.end(), {0x00, 0, 0, 0});     // top mask
+    PutBytes(b, {0x20, 0, 0, 0});     // bottom row: green, black
+    PutBytes(b, {0x13, 0, 0, 0});     // top row: red, blue; the first pixel in the high half
+    PutBytes(b, {0x40, 0, 0, 0});     // bottom mask: the second pixel clear
+    PutBytes(b, {0x00, 0, 0, 0});     // top mask
     return b;
 }
 
