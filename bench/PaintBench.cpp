@@ -54,21 +54,37 @@ void PhotographScaling(benchmark::State& state)
 }
 BENCHMARK(PhotographScaling)->Unit(benchmark::kMicrosecond);
 
-void BoardImageRepaint(benchmark::State& state)
+// The card photograph stretched into 400 by 400, as the card form shows it.
+std::unique_ptr<TBoardImage> StretchedBoard()
 {
     const auto file = Photograph();
     auto jpeg = std::make_unique<TJPEGImage>();
     jpeg->LoadFromBytes(file.data(), file.size());
     TPicture picture;
     picture.SetGraphic(std::move(jpeg));
-    TBoardImage image(nullptr);
-    image.SetAutoSize(false);
-    image.SetBounds(0, 0, 400, 400);
-    image.SetStretch(true);
-    image.SetPicture(picture);
+    auto image = std::make_unique<TBoardImage>(nullptr);
+    image->SetAutoSize(false);
+    image->SetBounds(0, 0, 400, 400);
+    image->SetStretch(true);
+    image->SetPicture(picture);
+    return image;
+}
+
+void BoardImageRepaint(benchmark::State& state)
+{
+    const auto image = StretchedBoard();
     TBitmap buffer;
-    for (auto _ : state) image.PaintTo(buffer);
+    for (auto _ : state) image->PaintTo(buffer);
 }
 BENCHMARK(BoardImageRepaint);
+
+// What a circle's highlight coming or going repaints: a small box of the photograph.
+void BoardImageCircleRepaint(benchmark::State& state)
+{
+    const auto image = StretchedBoard();
+    TBitmap window(400, 400);
+    for (auto _ : state) image->PaintWindow(window, {0, 0}, Bounds(180, 140, 24, 24));
+}
+BENCHMARK(BoardImageCircleRepaint);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "SysUtils.h"
@@ -138,6 +139,13 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const
         canvas.CopyRect(dest, canvas_, {0, 0, width_, height_});
         return;
     }
-    const TBitmap scaled = ScaleSmooth(*this, dest.Width(), dest.Height());
-    canvas.CopyRect(dest, scaled.canvas_, {0, 0, dest.Width(), dest.Height()});
+    TBitmap* surface = canvas.Surface();
+    const TRect visible = dest.Intersect(canvas.ClipRect());
+    if (!surface || visible.IsEmpty()) return;
+    // Only what the canvas lets through is scaled, straight into its pixels; a bitmap drawn
+    // onto itself is read from a copy.
+    std::unique_ptr<TBitmap> copy;
+    if (surface == this) copy = std::make_unique<TBitmap>(*this);
+    const TPoint at{visible.Left + canvas.Origin().X, visible.Top + canvas.Origin().Y};
+    ScaleSmooth(copy ? *copy : *this, dest.Width(), dest.Height(), visible.Offset(-dest.Left, -dest.Top), *surface, at);
 }

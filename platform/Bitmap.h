@@ -54,6 +54,9 @@ private:
 
 // A copy of source scaled to width by height with smooth filtering, as a photograph wants.
 TBitmap ScaleSmooth(const TBitmap& source, int width, int height);
+// Of source so scaled, only part (in the scaled picture's pixels), written into target with
+// its top-left corner at `at`; target must hold it. Source and target are not the same.
+void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part, TBitmap& target, TPoint at);
 
 // Pixel words hold 0xFFRRGGBB; TColor holds $00BBGGRR.
 constexpr std::uint32_t PixelFromRGB(TColor rgb)

@@ -157,7 +157,6 @@ void TJPEGImage::LoadFromBytes(const std::uint8_t* data, size_t size)
     const Outcome outcome = Decode(data, size, *decoded);
     if (outcome.refusal != Refusal::None) throw EInvalidGraphic(Message(outcome));
     bitmap_ = std::move(decoded);
-    scaled_.reset();
 }
 
 void TJPEGImage::LoadFromStream(const std::uint8_t* data, size_t size)
@@ -170,14 +169,4 @@ void TJPEGImage::LoadFromStream(const std::uint8_t* data, size_t size)
     LoadFromBytes(data + 4, count);
 }
 
-void TJPEGImage::Draw(TCanvas& canvas, const TRect& dest) const
-{
-    if (Empty() || dest.IsEmpty()) return;
-    if (dest.Width() == Width() && dest.Height() == Height()) {
-        bitmap_->Draw(canvas, dest);
-        return;
-    }
-    if (!scaled_ || scaled_->Width() != dest.Width() || scaled_->Height() != dest.Height())
-        scaled_ = std::make_shared<const TBitmap>(ScaleSmooth(*bitmap_, dest.Width(), dest.Height()));
-    scaled_->Draw(canvas, dest);
-}
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& dest) const { bitmap_->Draw(canvas, dest); }

@@ -24,6 +24,4 @@ public:
 private:
     // Never changed once decoded, so copies share it: a large photograph is held once.
     std::shared_ptr<const TBitmap> bitmap_ = std::make_shared<const TBitmap>();
-    // The photograph is repainted at one size again and again: scale it once.
-    mutable std::shared_ptr<const TBitmap> scaled_;
 };

@@ -16,20 +16,21 @@ struct Taps {
     std::vector<int> weights;
 };
 
-Taps AxisTaps(int from, int to, int whole)
+// For destination pixels begin to end of to; the rest would be weighed the same way.
+Taps AxisTaps(int from, int to, int begin, int end, int whole)
 {
     Taps taps;
     const double scale = static_cast<double>(from) / to;
     std::vector<double> w;
-    for (int d = 0; d < to; ++d) {
+    for (int d = begin; d < end; ++d) {
         w.clear();
         int first;
         if (scale > 1) {
             // Smaller: the average of the source pixels the destination pixel covers.
             const double low = d * scale, high = low + scale;
             first = static_cast<int>(low);
-            const int end = std::min(from, static_cast<int>(std::ceil(high)));
-            for (int s = first; s < end; ++s) w.push_back(std::min(high, s + 1.0) - std::max(low, static_cast<double>(s)));
+            const int last = std::min(from, static_cast<int>(std::ceil(high)));
+            for (int s = first; s < last; ++s) w.push_back(std::min(high, s + 1.0) - std::max(low, static_cast<double>(s)));
         } else {
             // Larger: between the two nearest source pixels.
             const double centre = (d + 0.5) * scale - 0.5;
@@ -80,36 +81,48 @@ std::uint32_t Gather(std::uint64_t sum)
 
 }  // namespace
 
-// Separable: for each result row, the source rows it covers are weighed into one row of
-// source width, which is then weighed across into the result.
-TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
+// Separable: for each result row, the source rows it covers are weighed into one row of the
+// source columns the part reads, which is then weighed across into the result.
+void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part, TBitmap& target, TPoint at)
 {
-    if (source.Empty() || width <= 0 || height <= 0) return TBitmap(std::max(width, 0), std::max(height, 0));
-    const Taps across = AxisTaps(source.Width(), width, RowWhole), down = AxisTaps(source.Height(), height, ColumnWhole);
-    const size_t bytes = static_cast<size_t>(source.Width()) * 4;
+    const TRect wanted = part.Intersect({0, 0, width, height});
+    if (source.Empty() || wanted.IsEmpty()) return;
+    const Taps across = AxisTaps(source.Width(), width, wanted.Left, wanted.Right, RowWhole);
+    const Taps down = AxisTaps(source.Height(), height, wanted.Top, wanted.Bottom, ColumnWhole);
+    // The source columns the part reads: each pixel's first one and those after it.
+    const int firstColumn = across.first.front();
+    const int columns = across.first.back() + (across.start.back() - across.start[across.start.size() - 2]) - firstColumn;
+    const size_t bytes = static_cast<size_t>(columns) * 4;
     std::vector<std::uint16_t> sums(bytes);
-    std::vector<std::uint32_t> row(static_cast<size_t>(source.Width()));
+    std::vector<std::uint32_t> row(static_cast<size_t>(columns));
     auto* rowBytes = reinterpret_cast<std::uint8_t*>(row.data());
-    TBitmap result(width, height);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < wanted.Height(); ++y) {
+        const auto yi = static_cast<size_t>(y);
         std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-        int from = down.first[static_cast<size_t>(y)];
-        for (int k = down.start[static_cast<size_t>(y)]; k < down.start[static_cast<size_t>(y) + 1]; ++k, ++from) {
+        int from = down.first[yi];
+        for (int k = down.start[yi]; k < down.start[yi + 1]; ++k, ++from) {
             const auto w = static_cast<std::uint16_t>(down.weights[static_cast<size_t>(k)]);
-            const std::uint8_t* in = source.ScanLine(from);
+            const std::uint8_t* in = source.ScanLine(from) + static_cast<size_t>(firstColumn) * 4;
             for (size_t i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + w * in[i]);
         }
         for (size_t i = 0; i < bytes; ++i) rowBytes[i] = static_cast<std::uint8_t>((sums[i] + ColumnWhole / 2) >> 8);
 
-        auto* out = reinterpret_cast<std::uint32_t*>(result.ScanLine(y));
+        auto* out = reinterpret_cast<std::uint32_t*>(target.ScanLine(at.Y + y)) + at.X;
         const int* weight = across.weights.data();
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < wanted.Width(); ++x) {
+            const auto xi = static_cast<size_t>(x);
             std::uint64_t sum = 0;
-            const std::uint32_t* p = row.data() + across.first[static_cast<size_t>(x)];
-            for (const int* end = across.weights.data() + across.start[static_cast<size_t>(x) + 1]; weight != end; ++weight, ++p)
+            const std::uint32_t* p = row.data() + (across.first[xi] - firstColumn);
+            for (const int* end = across.weights.data() + across.start[xi + 1]; weight != end; ++weight, ++p)
                 sum += static_cast<std::uint64_t>(*weight) * Spread(*p);
             out[x] = Gather(sum);
         }
     }
+}
+
+TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
+{
+    TBitmap result(std::max(width, 0), std::max(height, 0));
+    ScaleSmooth(source, width, height, {0, 0, width, height}, result, {0, 0});
     return result;
 }

@@ -124,3 +124,43 @@ TEST(Bitmap, SmoothScalingAveragesDownAndBlendsUp)
     EXPECT_EQ(ScaleSmooth(stripes, 3, 5).Height(), 5);
     EXPECT_TRUE(ScaleSmooth(TBitmap(), 3, 3).Pixel(1, 1) == clWhite) << "nothing to scale: a blank bitmap";
 }
+
+// A stretched bitmap is scaled only where the canvas lets it draw, and every pixel it draws is
+// the pixel the whole scaled picture has there.
+TEST(Bitmap, StretchDrawScalesOnlyWhatTheClipShowsAndMatchesTheWholePicture)
+{
+    TBitmap picture(23, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x) picture.SetPixel(x, y, static_cast<TColor>(x * 11 | y * 15 << 8 | (x + y) * 6 << 16));
+    const struct {
+        TRect dest;
+        TRect clip;
+    } cases[] = {
+        {{2, 3, 12, 10}, {0, 0, 40, 30}},    // smaller, all shown
+        {{1, 1, 38, 29}, {5, 4, 9, 21}},     // larger, a narrow strip
+        {{-6, -4, 30, 20}, {0, 0, 40, 30}},  // beyond the surface's top-left corner
+        {{10, 8, 60, 50}, {12, 11, 40, 30}}, // beyond its bottom-right corner
+        {{3, 3, 20, 20}, {20, 20, 30, 30}},  // clipped away entirely
+    };
+    constexpr TColor Unpainted = 0xFF00FF;
+    for (const auto& c : cases) {
+        TBitmap surface(40, 30);
+        surface.Fill(Unpainted);
+        surface.Canvas().Attach(&surface, {0, 0}, c.clip);
+        surface.Canvas().StretchDraw(c.dest, picture);
+        const TBitmap whole = ScaleSmooth(picture, c.dest.Width(), c.dest.Height());
+        const TRect drawn = c.dest.Intersect(c.clip).Intersect({0, 0, 40, 30});
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = x >= drawn.Left && x < drawn.Right && y >= drawn.Top && y < drawn.Bottom;
+                const TColor expected = inside ? whole.Pixel(x - c.dest.Left, y - c.dest.Top) : Unpainted;
+                ASSERT_EQ(surface.Pixel(x, y), expected) << "dest " << c.dest.Left << "," << c.dest.Top << " at " << x << "," << y;
+            }
+    }
+
+    TBitmap self = picture;
+    self.Canvas().StretchDraw({0, 0, 11, 8}, self);
+    const TBitmap halved = ScaleSmooth(picture, 11, 8);
+    EXPECT_EQ(self.Pixel(10, 7), halved.Pixel(10, 7)) << "drawn onto itself, it reads the picture as it was";
+    EXPECT_EQ(self.Pixel(11, 8), picture.Pixel(11, 8));
+}
