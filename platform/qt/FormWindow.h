@@ -59,7 +59,7 @@ public:
     void SetParentHandle(TWinHandle*) override {}
     void Raise() override { window_->raise(); }
     void Invalidate(const TRect& area) override { window_->Client()->update(area.Left, area.Top, area.Width(), area.Height()); }
-    void Update() override { window_->Client()->repaint(); }
+    void Update() override { PaintPendingNow(window_->Client()); }
     void SetFocus() override { window_->Client()->setFocus(Qt::OtherFocusReason); }
     void SetRightToLeft(bool rightToLeft) override { handle_.SetRightToLeft(rightToLeft); }
     void Render(TBitmap& surface, TPoint origin, const TRect& area) override

@@ -1,5 +1,7 @@
 #include "QtHandle.h"
 
+#include <QCoreApplication>
+
 #include "QtGraphics.h"
 
 void QtHandle::SetBounds(const TRect& r)
@@ -12,6 +14,12 @@ void QtHandle::SetBounds(const TRect& r)
 void QtHandle::SetParentHandle(TWinHandle* parent)
 {
     widget_->setParent(parent ? static_cast<QWidget*>(parent->ClientWidget()) : nullptr);
+}
+
+void PaintPendingNow(QWidget* widget)
+{
+    // The window's pending paints wait for one posted request; deliver it now.
+    if (widget) QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
 }
 
 void RenderWidget(QWidget* widget, TBitmap& surface, TPoint origin, const TRect& area)

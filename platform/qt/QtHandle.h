@@ -9,6 +9,10 @@
 // Draws area (widget coordinates) of widget into surface, the widget's origin at origin.
 void RenderWidget(QWidget* widget, TBitmap& surface, TPoint origin, const TRect& area);
 
+// Paints now what is waiting to be painted in widget's window, and nothing else, as the
+// classic update of a window does: QWidget::repaint would paint the whole widget.
+void PaintPendingNow(QWidget* widget);
+
 // A handle over one QWidget; the native controls and surfaces build on it. The widget is
 // bound to its control, so the mouse and the keyboard found on it reach the model.
 class QtHandle : public TWinHandle {
@@ -23,7 +27,7 @@ public:
     void SetParentHandle(TWinHandle* parent) override;
     void Raise() override { widget_->raise(); }
     void Invalidate(const TRect& area) override { widget_->update(area.Left, area.Top, area.Width(), area.Height()); }
-    void Update() override { widget_->repaint(); }
+    void Update() override { PaintPendingNow(widget_); }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     void SetRightToLeft(bool rightToLeft) override
     {
