@@ -296,3 +296,38 @@ TEST_F(InteractionTest, Ctl3DGivesASunkenEdgeAndFlatALine)
     EXPECT_EQ(bitmap.Pixel(39, 39), clBlack);
     EXPECT_EQ(bitmap.Pixel(1, 1), ColorToRGB(clBtnFace));
 }
+
+namespace {
+
+// Paints nothing of its own; remembers the boxes it was asked to paint.
+class PaintRecorder : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    std::vector<TRect> painted;
+
+protected:
+    void Paint() override { painted.push_back(Canvas().ClipRect()); }
+};
+
+}  // namespace
+
+// A graphic control's repaint paints its own box of the window at once, and nothing more: a
+// circle's highlight must not redraw the whole photograph beneath it.
+TEST_F(InteractionTest, ARepaintPaintsTheControlsBoxAtOnceAndNothingElse)
+{
+    form->SetBounds(0, 0, 320, 240);
+    auto* window = new PaintRecorder(form.get());
+    window->SetParent(form.get());
+    window->SetBounds(10, 10, 200, 150);
+    auto* spot = Add<ProbeGraphic>("Spot", window, Bounds(40, 30, 16, 12));
+    form->Show();
+    for (int i = 0; i < 50 && window->painted.empty(); ++i) Application->ProcessMessages();
+    ASSERT_FALSE(window->painted.empty()) << "the shown window never painted";
+    window->painted.clear();
+
+    spot->Repaint();
+    EXPECT_EQ(window->painted, std::vector<TRect>{Bounds(40, 30, 16, 12)});
+    window->painted.clear();
+    window->Update();
+    EXPECT_TRUE(window->painted.empty()) << "nothing was waiting to be painted";
+}
