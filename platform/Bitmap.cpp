@@ -15,6 +15,13 @@ namespace {
 constexpr int MaxBitmapSide = 32767;
 constexpr std::int64_t MaxBitmapPixels = std::int64_t{8192} * 8192;
 
+void CheckBitmapSize(int width, int height)
+{
+    if (width > MaxBitmapSide || height > MaxBitmapSide || std::int64_t{width} * height > MaxBitmapPixels)
+        throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
+                              " pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
+}
+
 }  // namespace
 
 TBitmap::TBitmap() { AttachCanvas(); }
@@ -84,13 +91,27 @@ void TBitmap::CopyPixels(const TBitmap& other)
         std::copy_n(other.ScanLine(y), static_cast<size_t>(width_) * 4, ScanLine(y));
 }
 
+TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t>&& pixels)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    CheckBitmapSize(width, height);
+    if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
+                              " pixels was given " + std::to_string(pixels.size()) + " pixels");
+    width_ = width;
+    height_ = height;
+    stride_ = width;
+    pixels_ = std::move(pixels);
+    bits_ = pixels_.data();
+    AttachCanvas();
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width > MaxBitmapSide || height > MaxBitmapSide || std::int64_t{width} * height > MaxBitmapPixels)
-        throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
-                              " pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
+    CheckBitmapSize(width, height);
     width_ = width;
     height_ = height;
     stride_ = width;

@@ -20,6 +20,8 @@ public:
     // Pixels it does not own, rows stride pixels apart: a window's own surface while the window
     // paints, so that painting needs no second buffer. A copy owns its pixels.
     static TBitmap Over(std::uint32_t* pixels, int width, int height, int stride);
+    // Takes pixels made elsewhere, width by height of them, rows one after another.
+    TBitmap(int width, int height, std::vector<std::uint32_t>&& pixels);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -69,8 +70,10 @@ Outcome CheckHeader(const jpeg_decompress_struct& info, size_t size)
     }
 }
 
-// Plain C-style frame: nothing with a destructor lives between setjmp and longjmp.
-Outcome Decode(const std::uint8_t* data, size_t size, TBitmap& out)
+// Plain C-style frame: nothing with a destructor lives between setjmp and longjmp. The rows
+// go into pixels as they are decoded: its memory is reserved, not touched, so data cut short
+// costs only the rows it held.
+Outcome Decode(const std::uint8_t* data, size_t size, std::vector<std::uint32_t>& pixels, Outcome& header)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -94,14 +97,18 @@ Outcome Decode(const std::uint8_t* data, size_t size, TBitmap& out)
     }
     info.out_color_space = JCS_EXT_BGRA;  // the bitmap's own byte order
     jpeg_start_decompress(&info);
+    header.width = info.output_width;
+    header.height = info.output_height;
+    const size_t width = info.output_width;
     try {
-        out.SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+        pixels.reserve(width * info.output_height);
     } catch (...) {
         jpeg_destroy_decompress(&info);
         throw;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.ScanLine(static_cast<int>(info.output_scanline));
+        pixels.resize(pixels.size() + width);  // within what is reserved: never throws
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() + pixels.size() - width);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -153,10 +160,11 @@ std::string Message(const Outcome& outcome)
 void TJPEGImage::LoadFromBytes(const std::uint8_t* data, size_t size)
 {
     if (size == 0) throw EInvalidGraphic("The picture data is empty");
-    auto decoded = std::make_shared<TBitmap>();
-    const Outcome outcome = Decode(data, size, *decoded);
+    std::vector<std::uint32_t> pixels;
+    Outcome header;
+    const Outcome outcome = Decode(data, size, pixels, header);
     if (outcome.refusal != Refusal::None) throw EInvalidGraphic(Message(outcome));
-    bitmap_ = std::move(decoded);
+    bitmap_ = std::make_shared<const TBitmap>(static_cast<int>(header.width), static_cast<int>(header.height), std::move(pixels));
 }
 
 void TJPEGImage::LoadFromStream(const std::uint8_t* data, size_t size)
