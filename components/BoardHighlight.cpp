@@ -113,16 +113,19 @@ std::vector<TBoardHighlight*> TBoardHighlight::GroupMembers() const
 void TBoardHighlight::BuildImages()
 {
     const int w = Width(), h = Height();
+    // On the device pixels of the circle's box, so the rings are drawn at the screen's
+    // resolution and copy back pixel for pixel.
+    const TPixelGrid grid = Canvas().Grid();
     const struct {
         TBitmap& image;
         float intensity;
         bool whiteCore;
     } images[] = {{*dimImage_, dimIntensity_, false}, {*brightImage_, brightIntensity_, true}, {*mediumImage_, mediumIntensity_, false}};
     for (const auto& i : images) {
-        i.image.SetSize(w, h);
+        i.image.SetSize(w, h, grid);
         // What the parent painted under the circle so far: the photograph.
         BitBlt(i.image.Canvas(), 0, 0, w, h, Canvas(), 0, 0, SRCCOPY);
-        ShadeRing(i.image, w - 1, h - 1, i.intensity, ringColor_, i.whiteCore);
+        ShadeRing(i.image, i.image.PixelWidth() - 1, i.image.PixelHeight() - 1, i.intensity, ringColor_, i.whiteCore);
     }
 }
 
@@ -143,6 +146,9 @@ void TBoardHighlight::Paint()
     } else if (!prepared_) {
         Prepare();
         prepared_ = true;
+    } else if (!dimImage_->Grid().Aligned(Canvas().Grid())) {
+        // Another screen's ratio: the whole window repaints, the photograph under us first.
+        BuildImages();
     }
     const TBitmap& image = popupActive_ && lit_ ? *brightImage_ : popupActive_ != lit_ ? *mediumImage_ : *dimImage_;
     BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(image).Canvas(), 0, 0, SRCCOPY);

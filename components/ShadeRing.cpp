@@ -19,7 +19,7 @@ std::uint8_t Blend(std::uint8_t base, std::uint8_t ring, float w)
 void ShadeRing(TBitmap& image, int maxX, int maxY, float intensity, TColor color, bool whiteCore)
 {
     // A circle under two pixels has no ring to draw; it shows what it captured.
-    if (maxX < 1 || maxY < 1 || maxX >= image.Width() || maxY >= image.Height()) return;
+    if (maxX < 1 || maxY < 1 || maxX >= image.PixelWidth() || maxY >= image.PixelHeight()) return;
     const std::uint8_t ringRed = color & 0xFF, ringGreen = (color >> 8) & 0xFF, ringBlue = (color >> 16) & 0xFF;
     const float stepX = 2.0f / static_cast<float>(maxX), stepY = 2.0f / static_cast<float>(maxY);
     for (int row = 0; row <= maxY; ++row) {

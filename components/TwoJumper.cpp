@@ -96,14 +96,16 @@ void TTwoJumper::Paint()
     paintedOnce_ = true;
 }
 
-// The jumper always lies on the drawing surface: a standing one is drawn as wide as it is high.
+// The jumper always lies on the drawing surface: a standing one is drawn as wide as it is high,
+// on the device pixels of its box turned.
 void TTwoJumper::DrawLying()
 {
     TBitmap& draw = *drawBitmap_;
+    const TPixelGrid grid = Canvas().Grid();
     if (Lying(orientation_))
-        draw.SetSize(Width(), Height());
+        draw.SetSize(Width(), Height(), grid);
     else
-        draw.SetSize(Height(), Width());
+        draw.SetSize(Height(), Width(), grid.Transposed());
     const int W = draw.Width(), H = draw.Height();
     TCanvas& canvas = draw.Canvas();
     const TPen savedPen = canvas.Pen;
@@ -136,12 +138,12 @@ void TTwoJumper::DrawLying()
 void TTwoJumper::Turn()
 {
     const TBitmap& draw = *drawBitmap_;
-    const int W = draw.Width(), H = draw.Height();
+    const int W = draw.PixelWidth(), H = draw.PixelHeight();
     TBitmap& turned = *turnedBitmap_;
     if (Lying(orientation_))
-        turned.SetSize(W, H);
+        turned.SetSize(draw.Width(), draw.Height(), draw.Grid());
     else
-        turned.SetSize(H, W);
+        turned.SetSize(draw.Height(), draw.Width(), draw.Grid().Transposed());
     for (int y = 0; y < H; ++y) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(draw.ScanLine(y));
         for (int x = 0; x < W; ++x) {

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -15,11 +16,19 @@ namespace {
 constexpr int MaxBitmapSide = 32767;
 constexpr std::int64_t MaxBitmapPixels = std::int64_t{8192} * 8192;
 
-void CheckBitmapSize(int width, int height)
+void CheckBitmapSize(std::int64_t width, std::int64_t height)
 {
-    if (width > MaxBitmapSide || height > MaxBitmapSide || std::int64_t{width} * height > MaxBitmapPixels)
+    if (width > MaxBitmapSide || height > MaxBitmapSide || width * height > MaxBitmapPixels)
         throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
                               " pixels is too large: at most 8192 by 8192 pixels, and 32767 on a side");
+}
+
+// The device extent of a logical one, checked before any of it is reckoned in int: at a large
+// scale a legal logical size may need more pixels than a bitmap may hold.
+std::int64_t DeviceExtent(const TPixelGrid& grid, int origin, int length)
+{
+    const double extent = std::floor((static_cast<double>(origin) + length) * grid.Scale + 0.5) - std::floor(origin * grid.Scale + 0.5);
+    return static_cast<std::int64_t>(std::clamp(extent, 0.0, 1e12));
 }
 
 }  // namespace
@@ -44,12 +53,18 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 }
 
 TBitmap::TBitmap(TBitmap&& other) noexcept
-    : TGraphic(other), width_(other.width_), height_(other.height_), stride_(other.stride_),
-      pixels_(std::move(other.pixels_)), bits_(other.bits_)
+    : TGraphic(other), width_(other.width_), height_(other.height_), pixelWidth_(other.pixelWidth_),
+      pixelHeight_(other.pixelHeight_), stride_(other.stride_), grid_(other.grid_), pixels_(std::move(other.pixels_)),
+      bits_(other.bits_)
 {
-    other.width_ = other.height_ = other.stride_ = 0;
-    other.bits_ = nullptr;
-    other.AttachCanvas();
+    other.Release();
+    AttachCanvas();
+}
+
+void TBitmap::Release()
+{
+    width_ = height_ = pixelWidth_ = pixelHeight_ = stride_ = 0;
+    bits_ = nullptr;
     AttachCanvas();
 }
 
@@ -59,21 +74,25 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
     TGraphic::operator=(other);
     width_ = other.width_;
     height_ = other.height_;
+    pixelWidth_ = other.pixelWidth_;
+    pixelHeight_ = other.pixelHeight_;
     stride_ = other.stride_;
+    grid_ = other.grid_;
     pixels_ = std::move(other.pixels_);
     bits_ = other.bits_;
-    other.width_ = other.height_ = other.stride_ = 0;
-    other.bits_ = nullptr;
-    other.AttachCanvas();
+    other.Release();
     AttachCanvas();
     return *this;
 }
 
-TBitmap TBitmap::Over(std::uint32_t* pixels, int width, int height, int stride)
+TBitmap TBitmap::Over(std::uint32_t* pixels, int width, int height, int stride, const TPixelGrid& grid)
 {
     TBitmap bitmap;
     bitmap.width_ = std::max(width, 0);
     bitmap.height_ = std::max(height, 0);
+    bitmap.grid_ = grid;
+    bitmap.pixelWidth_ = grid.X(bitmap.width_);
+    bitmap.pixelHeight_ = grid.Y(bitmap.height_);
     bitmap.stride_ = stride;
     bitmap.bits_ = pixels;
     bitmap.AttachCanvas();
@@ -84,11 +103,14 @@ void TBitmap::CopyPixels(const TBitmap& other)
 {
     width_ = other.width_;
     height_ = other.height_;
-    stride_ = width_;
-    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    pixelWidth_ = other.pixelWidth_;
+    pixelHeight_ = other.pixelHeight_;
+    grid_ = other.grid_;
+    stride_ = pixelWidth_;
+    pixels_.resize(static_cast<size_t>(pixelWidth_) * static_cast<size_t>(pixelHeight_));
     bits_ = pixels_.data();
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(other.ScanLine(y), static_cast<size_t>(width_) * 4, ScanLine(y));
+    for (int y = 0; y < pixelHeight_; ++y)
+        std::copy_n(other.ScanLine(y), static_cast<size_t>(pixelWidth_) * 4, ScanLine(y));
 }
 
 TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t>&& pixels)
@@ -99,23 +121,29 @@ TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t>&& pixels)
     if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         throw EOutOfResources("A bitmap of " + std::to_string(width) + " by " + std::to_string(height) +
                               " pixels was given " + std::to_string(pixels.size()) + " pixels");
-    width_ = width;
-    height_ = height;
+    width_ = pixelWidth_ = width;
+    height_ = pixelHeight_ = height;
     stride_ = width;
+    grid_ = {};
     pixels_ = std::move(pixels);
     bits_ = pixels_.data();
     AttachCanvas();
 }
 
-void TBitmap::SetSize(int width, int height)
+void TBitmap::SetSize(int width, int height, const TPixelGrid& grid)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    CheckBitmapSize(width, height);
+    const std::int64_t pixelWidth = DeviceExtent(grid, grid.Origin.X, width);
+    const std::int64_t pixelHeight = DeviceExtent(grid, grid.Origin.Y, height);
+    CheckBitmapSize(pixelWidth, pixelHeight);
     width_ = width;
     height_ = height;
-    stride_ = width;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), PixelFromRGB(clWhite));
+    grid_ = grid;
+    pixelWidth_ = static_cast<int>(pixelWidth);
+    pixelHeight_ = static_cast<int>(pixelHeight);
+    stride_ = pixelWidth;
+    pixels_.assign(static_cast<size_t>(pixelWidth_) * static_cast<size_t>(pixelHeight_), PixelFromRGB(clWhite));
     bits_ = pixels_.data();
     AttachCanvas();
 }
@@ -134,39 +162,40 @@ const std::uint8_t* TBitmap::ScanLine(int y) const
 
 TColor TBitmap::Pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return -1;
     return RGBFromPixel(bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x]);
 }
 
 void TBitmap::SetPixel(int x, int y, TColor color)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return;
     bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = PixelFromRGB(ColorToRGB(color));
 }
 
 void TBitmap::Fill(TColor color)
 {
     const std::uint32_t pixel = PixelFromRGB(ColorToRGB(color));
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < pixelHeight_; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(ScanLine(y));
-        std::fill(row, row + width_, pixel);
+        std::fill(row, row + pixelWidth_, pixel);
     }
 }
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const
 {
     if (Empty() || dest.IsEmpty()) return;
-    if (dest.Width() == width_ && dest.Height() == height_) {
-        canvas.CopyRect(dest, canvas_, {0, 0, width_, height_});
+    const TRect box = canvas.DeviceRect(dest);
+    if (box.Width() == pixelWidth_ && box.Height() == pixelHeight_) {
+        BitBlt(canvas, dest.Left, dest.Top, dest.Width(), dest.Height(), canvas_, 0, 0, SRCCOPY);
         return;
     }
     TBitmap* surface = canvas.Surface();
-    const TRect visible = dest.Intersect(canvas.ClipRect());
+    const TRect visible = box.Intersect(canvas.DeviceClip());
     if (!surface || visible.IsEmpty()) return;
-    // Only what the canvas lets through is scaled, straight into its pixels; a bitmap drawn
-    // onto itself is read from a copy.
+    // Only what the canvas lets through is scaled, from our pixels straight into the surface's
+    // device pixels; a bitmap drawn onto itself is read from a copy.
     std::unique_ptr<TBitmap> copy;
     if (surface == this) copy = std::make_unique<TBitmap>(*this);
-    const TPoint at{visible.Left + canvas.Origin().X, visible.Top + canvas.Origin().Y};
-    ScaleSmooth(copy ? *copy : *this, dest.Width(), dest.Height(), visible.Offset(-dest.Left, -dest.Top), *surface, at);
+    ScaleSmooth(copy ? *copy : *this, box.Width(), box.Height(), visible.Offset(-box.Left, -box.Top), *surface,
+                {visible.Left, visible.Top});
 }

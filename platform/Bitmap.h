@@ -7,7 +7,9 @@
 
 #include "Graphics.h"
 
-// 32 bits a pixel, bytes B, G, R, X in memory.
+// 32 bits a pixel, bytes B, G, R, X in memory. Width and Height are logical; the pixels lie on
+// the bitmap's grid, PixelWidth by PixelHeight of them (the same numbers at a scale of 1), and
+// ScanLine, Pixel and SetPixel address them.
 class TBitmap : public TGraphic {
 public:
     SETTINGS_CLASS(TBitmap)
@@ -19,15 +21,20 @@ public:
     TBitmap& operator=(TBitmap&& other) noexcept;
     // Pixels it does not own, rows stride pixels apart: a window's own surface while the window
     // paints, so that painting needs no second buffer. A copy owns its pixels.
-    static TBitmap Over(std::uint32_t* pixels, int width, int height, int stride);
+    static TBitmap Over(std::uint32_t* pixels, int width, int height, int stride, const TPixelGrid& grid = {});
     // Takes pixels made elsewhere, width by height of them, rows one after another.
     TBitmap(int width, int height, std::vector<std::uint32_t>&& pixels);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    const TPixelGrid& Grid() const { return grid_; }
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
-    void SetSize(int width, int height);  // keeps nothing of the old content; owns its pixels after
+    void SetSize(int width, int height) { SetSize(width, height, grid_); }
+    // Keeps nothing of the old content; owns its pixels after.
+    void SetSize(int width, int height, const TPixelGrid& grid);
     int Stride() const { return stride_; }  // pixels from one row to the next
 
     std::uint8_t* ScanLine(int y);
@@ -45,19 +52,24 @@ public:
 private:
     void AttachCanvas();
     void CopyPixels(const TBitmap& other);
+    void Release();
 
     int width_ = 0;
     int height_ = 0;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
     int stride_ = 0;
+    TPixelGrid grid_;
     std::vector<std::uint32_t> pixels_;
     std::uint32_t* bits_ = nullptr;  // pixels_ or the pixels of another
     TCanvas canvas_;
 };
 
-// A copy of source scaled to width by height with smooth filtering, as a photograph wants.
+// A copy of source's pixels scaled to width by height pixels with smooth filtering, as a
+// photograph wants.
 TBitmap ScaleSmooth(const TBitmap& source, int width, int height);
-// Of source so scaled, only part (in the scaled picture's pixels), written into target with
-// its top-left corner at `at`; target must hold it. Source and target are not the same.
+// Of source so scaled, only part (in the scaled picture's pixels), written into target's pixels
+// with its top-left corner at `at`; target must hold it. Source and target are not the same.
 void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part, TBitmap& target, TPoint at);
 
 // Pixel words hold 0xFFRRGGBB; TColor holds $00BBGGRR.

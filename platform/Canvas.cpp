@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "Bitmap.h"
 
@@ -35,52 +36,78 @@ void TCanvas::Attach(TBitmap* surface, TPoint origin, const TRect& clip)
     surface_ = surface;
     origin_ = origin;
     clip_ = surface ? clip.Intersect({0, 0, surface->Width(), surface->Height()}) : TRect{};
+    deviceClip_ = surface ? surface->Grid().Map(clip_).Intersect({0, 0, surface->PixelWidth(), surface->PixelHeight()})
+                          : TRect{};
 }
 
 TRect TCanvas::ClipRect() const { return clip_.Offset(-origin_.X, -origin_.Y); }
 
+TPixelGrid TCanvas::Grid() const { return surface_ ? surface_->Grid().Shifted(origin_) : TPixelGrid{}; }
+
+TRect TCanvas::DeviceRect(const TRect& r) const
+{
+    return surface_ ? surface_->Grid().Map(r.Offset(origin_.X, origin_.Y)) : TRect{};
+}
+
+void TCanvas::FillDevice(const TRect& area, TColor rgb)
+{
+    const std::uint32_t pixel = PixelFromRGB(rgb);
+    const TRect visible = area.Intersect(deviceClip_);
+    for (int y = visible.Top; y < visible.Bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y));
+        std::fill(row + visible.Left, row + visible.Right, pixel);
+    }
+}
+
 void TCanvas::PutPixel(int x, int y, TColor rgb)
 {
-    if (!surface_) return;
-    const TPoint p{x + origin_.X, y + origin_.Y};
-    if (clip_.Contains(p)) surface_->SetPixel(p.X, p.Y, rgb);
+    if (surface_) FillDevice(DeviceRect({x, y, x + 1, y + 1}), rgb);
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
     if (!surface_) return -1;
-    const int sx = x + origin_.X, sy = y + origin_.Y;
-    if (sx < 0 || sy < 0 || sx >= surface_->Width() || sy >= surface_->Height()) return -1;
-    return surface_->Pixel(sx, sy);
+    const TRect p = DeviceRect({x, y, x + 1, y + 1});
+    return surface_->Pixel(p.Left, p.Top);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) { PutPixel(x, y, ColorToRGB(color)); }
 
+// The shape is tested on the device pixels of its box; the pen covers those within one
+// logical pixel, rounded to whole device pixels, of the outside.
 template <class Inside>
 void TCanvas::FillShape(int x1, int y1, int x2, int y2, Inside inside)
 {
     Normalize(x1, y1, x2, y2);
     const bool pen = PenVisible();
     const bool brush = Brush.Style != bsClear;
-    if (!pen && !brush) return;
-    const TColor penRGB = ColorToRGB(Pen.Color), brushRGB = ColorToRGB(Brush.Color);
-    auto in = [&](int px, int py) { return px >= x1 && px < x2 && py >= y1 && py < y2 && inside(px, py); };
-    const TRect visible = ClipRect().Intersect({x1, y1, x2, y2});
-    for (int py = visible.Top; py < visible.Bottom; ++py)
+    if ((!pen && !brush) || !surface_) return;
+    const std::uint32_t penPixel = PixelFromRGB(ColorToRGB(Pen.Color)), brushPixel = PixelFromRGB(ColorToRGB(Brush.Color));
+    const TRect box = DeviceRect({x1, y1, x2, y2});
+    const int stroke = surface_->Grid().Stroke();
+    auto in = [&](int px, int py) { return box.Contains({px, py}) && inside(box, px, py); };
+    auto edge = [&](int px, int py) {
+        for (int k = 1; k <= stroke; ++k)
+            if (!in(px - k, py) || !in(px + k, py) || !in(px, py - k) || !in(px, py + k)) return true;
+        return false;
+    };
+    const TRect visible = deviceClip_.Intersect(box);
+    for (int py = visible.Top; py < visible.Bottom; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(py));
         for (int px = visible.Left; px < visible.Right; ++px) {
-            if (!inside(px, py)) continue;
-            const bool edge = !in(px - 1, py) || !in(px + 1, py) || !in(px, py - 1) || !in(px, py + 1);
-            if (pen && edge)
-                PutPixel(px, py, penRGB);
+            if (!inside(box, px, py)) continue;
+            if (pen && edge(px, py))
+                row[px] = penPixel;
             else if (brush)
-                PutPixel(px, py, brushRGB);
+                row[px] = brushPixel;
         }
+    }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (Pen.Style != psDash && Pen.Style != psDot) {
-        FillShape(x1, y1, x2, y2, [](int, int) { return true; });
+        FillShape(x1, y1, x2, y2, [](const TRect&, int, int) { return true; });
         return;
     }
     Normalize(x1, y1, x2, y2);
@@ -107,20 +134,23 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    Normalize(x1, y1, x2, y2);
-    const std::int64_t cx2 = x1 + x2, cy2 = y1 + y2, w = x2 - x1, h = y2 - y1;
-    FillShape(x1, y1, x2, y2, [=](int px, int py) { return InEllipse(px, py, cx2, cy2, w, h); });
+    FillShape(x1, y1, x2, y2, [](const TRect& box, int px, int py) {
+        return InEllipse(px, py, std::int64_t{box.Left} + box.Right, std::int64_t{box.Top} + box.Bottom, box.Width(),
+                         box.Height());
+    });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
     Normalize(x1, y1, x2, y2);
-    const std::int64_t cw = std::clamp(cornerWidth, 0, x2 - x1), ch = std::clamp(cornerHeight, 0, y2 - y1);
-    // Doubled centres of the corner ellipses.
-    const std::int64_t left = 2 * std::int64_t{x1} + cw, right = 2 * std::int64_t{x2} - cw;
-    const std::int64_t top = 2 * std::int64_t{y1} + ch, bottom = 2 * std::int64_t{y2} - ch;
-    FillShape(x1, y1, x2, y2, [=](int px, int py) {
+    // The corners' ellipses, in device pixels of the box.
+    const TRect corners = DeviceRect({x1, y1, x1 + std::clamp(cornerWidth, 0, x2 - x1), y1 + std::clamp(cornerHeight, 0, y2 - y1)});
+    const std::int64_t cw = corners.Width(), ch = corners.Height();
+    FillShape(x1, y1, x2, y2, [=](const TRect& box, int px, int py) {
         if (cw == 0 || ch == 0) return true;
+        // Doubled centres of the corner ellipses.
+        const std::int64_t left = 2 * std::int64_t{box.Left} + cw, right = 2 * std::int64_t{box.Right} - cw;
+        const std::int64_t top = 2 * std::int64_t{box.Top} + ch, bottom = 2 * std::int64_t{box.Bottom} - ch;
         const std::int64_t X = 2 * std::int64_t{px} + 1, Y = 2 * std::int64_t{py} + 1;
         const bool cornerX = X < left || X > right, cornerY = Y < top || Y > bottom;
         if (!cornerX || !cornerY) return true;
@@ -131,12 +161,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
 void TCanvas::FillRect(const TRect& r)
 {
     if (Brush.Style == bsClear || !surface_) return;
-    const std::uint32_t pixel = PixelFromRGB(ColorToRGB(Brush.Color));
-    const TRect area = r.Offset(origin_.X, origin_.Y).Intersect(clip_);
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y));
-        std::fill(row + area.Left, row + area.Right, pixel);
-    }
+    FillDevice(DeviceRect(r), ColorToRGB(Brush.Color));
 }
 
 void TCanvas::FrameRect(const TRect& r)
@@ -153,7 +178,7 @@ void TCanvas::FrameRect(const TRect& r)
 
 void TCanvas::LineTo(int x, int y)
 {
-    // Bresenham; the end point is not drawn.
+    // Bresenham over logical pixels; the end point is not drawn.
     if (PenVisible()) {
         const TColor rgb = ColorToRGB(Pen.Color);
         int x0 = pos_.X, y0 = pos_.Y;
@@ -173,44 +198,61 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
 {
     if (!surface_ || !source.surface_ || dest.IsEmpty() || sourceRect.IsEmpty()) return;
-    if (source.surface_ != surface_ && dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
-        CopyBlock(dest, source, sourceRect);
+    const TRect to = DeviceRect(dest), from = source.DeviceRect(sourceRect);
+    if (to.IsEmpty() || from.IsEmpty()) return;
+    if (to.Width() == from.Width() && to.Height() == from.Height()) {
+        CopyBlock(to, source, {from.Left, from.Top});
         return;
     }
-    // Read everything first: source and destination may be the same surface.
-    const int w = dest.Width(), h = dest.Height();
+    // Stretched by the nearest pixel. Read everything first: source and destination may be
+    // the same surface.
+    const int w = to.Width(), h = to.Height();
     std::vector<TColor> block(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int sx = sourceRect.Left + static_cast<int>(std::int64_t{x} * sourceRect.Width() / w);
-            const int sy = sourceRect.Top + static_cast<int>(std::int64_t{y} * sourceRect.Height() / h);
-            block[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = source.Pixel(sx, sy);
+            const int sx = from.Left + static_cast<int>(std::int64_t{x} * from.Width() / w);
+            const int sy = from.Top + static_cast<int>(std::int64_t{y} * from.Height() / h);
+            block[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = source.surface_->Pixel(sx, sy);
         }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const TColor c = block[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-            if (c != -1) PutPixel(dest.Left + x, dest.Top + y, c);
+            if (c != -1) FillDevice(Bounds(to.Left + x, to.Top + y, 1, 1), c);
         }
 }
 
-// A copy without scaling between two surfaces, row by row.
-void TCanvas::CopyBlock(const TRect& dest, const TCanvas& source, const TRect& sourceRect)
+// Device pixels of `to` from those of source's surface at `from`, row by row; where the two are
+// the same surface, from a copy of what is read.
+void TCanvas::CopyBlock(const TRect& to, const TCanvas& source, TPoint from)
 {
-    const int dx = sourceRect.Left + source.origin_.X - (dest.Left + origin_.X);
-    const int dy = sourceRect.Top + source.origin_.Y - (dest.Top + origin_.Y);
-    const TRect sourceBounds{0, 0, source.surface_->Width(), source.surface_->Height()};
-    // Destination pixels, in surface coordinates, that have a source pixel.
-    const TRect area = dest.Offset(origin_.X, origin_.Y).Intersect(clip_).Intersect(sourceBounds.Offset(-dx, -dy));
+    const int dx = from.X - to.Left, dy = from.Y - to.Top;
+    const TBitmap& bits = *source.surface_;
+    const TRect sourceBounds{0, 0, bits.PixelWidth(), bits.PixelHeight()};
+    // Destination pixels that have a source pixel.
+    const TRect area = to.Intersect(deviceClip_).Intersect(sourceBounds.Offset(-dx, -dy));
+    if (area.IsEmpty()) return;
+    std::vector<std::uint32_t> copy;
+    if (&bits == surface_) {
+        copy.resize(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()));
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(bits.ScanLine(y + dy));
+            std::copy(row + area.Left + dx, row + area.Right + dx, copy.begin() + (y - area.Top) * area.Width());
+        }
+    }
     for (int y = area.Top; y < area.Bottom; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(source.surface_->ScanLine(y + dy));
-        auto* to = reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y));
-        std::copy(from + area.Left + dx, from + area.Right + dx, to + area.Left);
+        const auto* row = copy.empty() ? reinterpret_cast<const std::uint32_t*>(bits.ScanLine(y + dy)) + area.Left + dx
+                                       : copy.data() + static_cast<ptrdiff_t>(y - area.Top) * area.Width();
+        std::copy_n(row, area.Width(), reinterpret_cast<std::uint32_t*>(surface_->ScanLine(y)) + area.Left);
     }
 }
 
+// A block as large as the destination box's device pixels: where a ratio rounds the two boxes
+// apart by a pixel, the copy still fills the destination and never stretches.
 void BitBlt(TCanvas& dest, int x, int y, int width, int height, const TCanvas& source, int sx, int sy, unsigned)
 {
-    dest.CopyRect(Bounds(x, y, width, height), source, Bounds(sx, sy, width, height));
+    if (!dest.surface_ || !source.surface_ || width <= 0 || height <= 0) return;
+    const TRect from = source.DeviceRect(Bounds(sx, sy, 1, 1));
+    dest.CopyBlock(dest.DeviceRect(Bounds(x, y, width, height)), source, {from.Left, from.Top});
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +45,33 @@ struct TBrush {
 class TBitmap;
 class TCanvas;
 
+// Where logical pixels (96 dpi) fall on the device pixels of a window at its device pixel ratio.
+// Every edge is rounded by one rule, floor(v * Scale + 0.5), with v counted from the window's
+// origin, so boxes that meet in logical pixels meet in device pixels: no seams, no overlaps, and
+// no half-covered pixel to blur. A bitmap cut from a window keeps the window's grid through
+// Origin, the window's logical point on which its own pixel (0, 0) lies. At Scale 1 a logical
+// pixel is a device pixel.
+struct TPixelGrid {
+    double Scale = 1;
+    TPoint Origin;
+
+    int Edge(int v) const { return Scale == 1 ? v : static_cast<int>(std::floor(v * Scale + 0.5)); }
+    int X(int x) const { return Edge(Origin.X + x) - Edge(Origin.X); }
+    int Y(int y) const { return Edge(Origin.Y + y) - Edge(Origin.Y); }
+    TRect Map(const TRect& r) const { return {X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}; }
+    // A pen one logical pixel wide, in whole device pixels: never thinner than one.
+    int Stroke() const { return std::max(1, Edge(1)); }
+    TPixelGrid Shifted(TPoint by) const { return {Scale, {Origin.X + by.X, Origin.Y + by.Y}}; }
+    TPixelGrid Transposed() const { return {Scale, {Origin.Y, Origin.X}}; }
+    // Maps every logical box as the other does: the same scale and, where the scale is not
+    // whole, the same origin.
+    bool Aligned(const TPixelGrid& other) const
+    {
+        return Scale == other.Scale && (Scale == std::floor(Scale) || Origin == other.Origin);
+    }
+    friend bool operator==(const TPixelGrid&, const TPixelGrid&) = default;
+};
+
 // A picture that can draw itself stretched into a box of a canvas.
 class TGraphic : public TObject {
 public:
@@ -74,11 +103,22 @@ public:
     TFont Font;
 
     // Draws on surface with canvas (0, 0) at origin, never outside clip (surface coordinates).
+    // Coordinates are logical; what is drawn lands on the surface's device pixels.
     void Attach(TBitmap* surface, TPoint origin, const TRect& clip);
     void Detach() { surface_ = nullptr; }
     TBitmap* Surface() const { return surface_; }
     TPoint Origin() const { return origin_; }
     TRect ClipRect() const;  // in canvas coordinates
+    // The grid of the canvas's own box: a bitmap made on it matches the surface pixel for pixel.
+    TPixelGrid Grid() const;
+    // A box of the canvas in the surface's device pixels, and the device pixels it may touch.
+    TRect DeviceRect(const TRect& r) const;
+    TRect DeviceClip() const { return deviceClip_; }
+    TPoint DeviceOrigin() const
+    {
+        const TRect at = DeviceRect({});
+        return {at.Left, at.Top};
+    }
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
@@ -109,13 +149,16 @@ public:
 private:
     template <class Inside>
     void FillShape(int x1, int y1, int x2, int y2, Inside inside);
-    void PutPixel(int x, int y, TColor rgb);
-    void CopyBlock(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void PutPixel(int x, int y, TColor rgb);  // the device pixels of a logical pixel
+    void FillDevice(const TRect& area, TColor rgb);
+    void CopyBlock(const TRect& to, const TCanvas& source, TPoint from);
     bool PenVisible() const { return Pen.Style != psClear; }
+    friend void BitBlt(TCanvas&, int, int, int, int, const TCanvas&, int, int, unsigned);
 
     TBitmap* surface_ = nullptr;
     TPoint origin_;
-    TRect clip_;
+    TRect clip_;        // logical, surface coordinates
+    TRect deviceClip_;  // device pixels of the surface
     TPoint pos_;
 };
 

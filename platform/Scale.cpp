@@ -87,8 +87,8 @@ void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part
 {
     const TRect wanted = part.Intersect({0, 0, width, height});
     if (source.Empty() || wanted.IsEmpty()) return;
-    const Taps across = AxisTaps(source.Width(), width, wanted.Left, wanted.Right, RowWhole);
-    const Taps down = AxisTaps(source.Height(), height, wanted.Top, wanted.Bottom, ColumnWhole);
+    const Taps across = AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, RowWhole);
+    const Taps down = AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole);
     // The source columns the part reads: each pixel's first one and those after it.
     const int firstColumn = across.first.front();
     const int columns = across.first.back() + (across.start.back() - across.start[across.start.size() - 2]) - firstColumn;

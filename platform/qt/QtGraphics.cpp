@@ -5,27 +5,50 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cstdio>
+
 #include "../SysUtils.h"
 
 QImage ImageView(TBitmap& bitmap)
 {
-    if (bitmap.Empty()) return {};
-    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride() * 4, QImage::Format_RGB32);
+    if (bitmap.PixelWidth() <= 0 || bitmap.PixelHeight() <= 0) return {};
+    QImage view(bitmap.ScanLine(0), bitmap.PixelWidth(), bitmap.PixelHeight(), bitmap.Stride() * 4, QImage::Format_RGB32);
+    view.setDevicePixelRatio(bitmap.Grid().Scale);
+    return view;
 }
 
 QImage ImageView(const TBitmap& bitmap)
 {
-    if (bitmap.Empty()) return {};
-    return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride() * 4, QImage::Format_RGB32);
+    if (bitmap.PixelWidth() <= 0 || bitmap.PixelHeight() <= 0) return {};
+    QImage view(bitmap.ScanLine(0), bitmap.PixelWidth(), bitmap.PixelHeight(), bitmap.Stride() * 4, QImage::Format_RGB32);
+    view.setDevicePixelRatio(bitmap.Grid().Scale);
+    return view;
 }
 
 TBitmap BitmapFromImage(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    TBitmap bitmap(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::copy_n(rgb.constScanLine(y), rgb.width() * 4, bitmap.ScanLine(y));
+    const double scale = DeviceScale(rgb.devicePixelRatio());
+    TBitmap bitmap;
+    bitmap.SetSize(qRound(rgb.width() / scale), qRound(rgb.height() / scale), {scale, {}});
+    const int width = std::min(rgb.width(), bitmap.PixelWidth());
+    for (int y = 0; y < std::min(rgb.height(), bitmap.PixelHeight()); ++y)
+        std::copy_n(rgb.constScanLine(y), width * 4, bitmap.ScanLine(y));
     return bitmap;
+}
+
+double DeviceScale(double reported)
+{
+    // Our own pixels would be reckoned wrong at a ratio Qt cannot mean; say so once.
+    constexpr double Largest = 8;
+    if (reported > 0 && reported <= Largest) return reported;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        std::fprintf(stderr, "Settings: the screen reports a device pixel ratio of %g; drawing at %g instead\n",
+                     reported, reported > Largest ? Largest : 1.0);
+    }
+    return reported > Largest ? Largest : 1.0;
 }
 
 namespace {
@@ -109,14 +132,18 @@ int QtTextFlags(unsigned flags)
     return q;
 }
 
+// Text is laid out in logical pixels and drawn at the surface's device resolution; origin and
+// clip are in device pixels.
 template <class Paint>
 void PaintText(TBitmap* surface, TPoint origin, const TRect& clip, const TFont& font, Paint paint)
 {
     if (!surface || clip.IsEmpty()) return;
     QImage view = ImageView(*surface);
+    view.setDevicePixelRatio(1);
     QPainter painter(&view);
     painter.setClipRect(clip.Left, clip.Top, clip.Width(), clip.Height());
     painter.translate(origin.X, origin.Y);
+    if (const double scale = surface->Grid().Scale; scale != 1) painter.scale(scale, scale);
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(font.Color));
     paint(painter);
@@ -132,8 +159,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
 {
-    const TRect clip = r.Offset(origin_.X, origin_.Y).Intersect(clip_);
-    PaintText(surface_, origin_, clip, Font, [&](QPainter& p) {
+    const TRect clip = DeviceRect(r).Intersect(deviceClip_);
+    PaintText(surface_, DeviceOrigin(), clip, Font, [&](QPainter& p) {
         const QFontMetrics metrics(p.font());
         if (Brush.Style != bsClear)
             p.fillRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height(),
@@ -151,7 +178,7 @@ int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(
 
 void TCanvas::DrawText(const TRect& r, const std::string& text, unsigned flags)
 {
-    PaintText(surface_, origin_, clip_, Font, [&](QPainter& p) {
+    PaintText(surface_, DeviceOrigin(), deviceClip_, Font, [&](QPainter& p) {
         if (flags & DT_RTLREADING) p.setLayoutDirection(Qt::RightToLeft);
         p.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtTextFlags(flags), QString::fromStdString(text));
     });

@@ -10,7 +10,10 @@
 QImage ImageView(TBitmap& bitmap);
 // The same, read only: Qt copies it only if something tries to change it.
 QImage ImageView(const TBitmap& bitmap);
+// A copy of the image's pixels, its logical size and grid from its device pixel ratio.
 TBitmap BitmapFromImage(const QImage& image);
+// The device pixel ratio a screen reports, kept to what can be meant: above 0, at most 8.
+double DeviceScale(double reported);
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);

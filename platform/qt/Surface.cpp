@@ -14,8 +14,8 @@
 namespace {
 
 // The window's own pixels under the widget while it paints, when the window system keeps them
-// in memory as 32-bit pixels, one to a device pixel; otherwise an empty bitmap. Painting
-// there directly spares a second buffer of the whole client area and a copy of it each time.
+// in memory as 32-bit pixels; otherwise an empty bitmap. Painting there directly, at the
+// window's device pixel ratio, spares a second buffer of the whole client area and a copy.
 TBitmap WindowPixels(QPainter& painter, QSize size)
 {
     QPaintEngine* engine = painter.isActive() ? painter.paintEngine() : nullptr;
@@ -25,13 +25,26 @@ TBitmap WindowPixels(QPainter& painter, QSize size)
     const QImage::Format format = image->format();
     // Our pixels are opaque, so they are valid premultiplied ones too.
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
-    if (image->devicePixelRatio() != 1.0 || !image->isDetached()) return {};
+    if (!image->isDetached()) return {};
     const QTransform& toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxTranslate) return {};
-    const QRect part(QPoint(qRound(toDevice.dx()), qRound(toDevice.dy())), size);
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return {};
+    const TPixelGrid grid{DeviceScale(image->devicePixelRatio()), {}};
+    if (qAbs(toDevice.m11() - grid.Scale) > 1e-9) return {};
+    const QRect part(QPoint(qRound(toDevice.dx()), qRound(toDevice.dy())), QSize(grid.X(size.width()), grid.Y(size.height())));
     if (part.isEmpty() || !image->rect().contains(part)) return {};
     auto* first = reinterpret_cast<std::uint32_t*>(image->scanLine(part.y())) + part.x();
-    return TBitmap::Over(first, part.width(), part.height(), static_cast<int>(image->bytesPerLine() / 4));
+    return TBitmap::Over(first, size.width(), size.height(), static_cast<int>(image->bytesPerLine() / 4), grid);
+}
+
+// Where the window's pixels are out of reach (a grab into a pixmap): the asked part alone,
+// painted on the device's grid and handed to Qt.
+void PaintThroughImage(QPainter& painter, TWinControl* control, const QRect& r)
+{
+    const TPixelGrid grid{DeviceScale(painter.device()->devicePixelRatioF()), {r.x(), r.y()}};
+    TBitmap part;
+    part.SetSize(r.width(), r.height(), grid);
+    control->PaintWindow(part, {-r.x(), -r.y()}, Bounds(r.x(), r.y(), r.width(), r.height()));
+    painter.drawImage(r.topLeft(), ImageView(part));
 }
 
 }  // namespace
@@ -60,14 +73,13 @@ void Surface::paintEvent(QPaintEvent* event)
     // Only the region asked for: the window's other widgets share its pixels.
     QPainter painter(this);
     TBitmap window = WindowPixels(painter, size());
-    const bool direct = !window.Empty();
-    if (!direct && (buffer_.Width() != width() || buffer_.Height() != height()))
-        Guarded([&] { buffer_.SetSize(width(), height()); });
-    TBitmap& surface = direct ? window : buffer_;
-    for (const QRect& r : event->region()) {
-        Guarded([&] { control_->PaintWindow(surface, {0, 0}, Bounds(r.x(), r.y(), r.width(), r.height())); });
-        if (!direct) painter.drawImage(r, ImageView(buffer_), r);
-    }
+    for (const QRect& r : event->region())
+        Guarded([&] {
+            if (window.Empty())
+                PaintThroughImage(painter, control_, r);
+            else
+                control_->PaintWindow(window, {0, 0}, Bounds(r.x(), r.y(), r.width(), r.height()));
+        });
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

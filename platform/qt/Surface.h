@@ -2,11 +2,10 @@
 
 #include <QWidget>
 
-#include "../Bitmap.h"
 
 class TWinControl;
 
-// The window of an own-painted control: the model paints a back buffer, the widget shows it,
+// The window of an own-painted control: the model paints straight into the window's pixels,
 // and mouse input goes back to the model.
 class Surface : public QWidget {
 public:
@@ -24,5 +23,4 @@ protected:
 
 private:
     TWinControl* control_;
-    TBitmap buffer_;  // only where the window's own pixels are out of reach
 };
