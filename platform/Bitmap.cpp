@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +33,20 @@ std::int64_t DeviceExtent(const TPixelGrid& grid, int origin, int length)
 }
 
 }  // namespace
+
+double ScreenScale(double reported)
+{
+    // Our own pixels would be reckoned wrong at a ratio no screen can mean; say so once.
+    constexpr double Largest = 8;
+    if (reported > 0 && reported <= Largest) return reported;
+    const double used = reported > Largest ? Largest : 1.0;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        std::fprintf(stderr, "Settings: the screen reports a device pixel ratio of %g; drawing at %g instead\n", reported, used);
+    }
+    return used;
+}
 
 TBitmap::TBitmap() { AttachCanvas(); }
 

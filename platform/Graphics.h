@@ -45,6 +45,10 @@ struct TBrush {
 class TBitmap;
 class TCanvas;
 
+// The device pixel ratio a screen reports, kept to what can be meant: above 0, at most 8; the
+// first ratio out of that range is reported on stderr.
+double ScreenScale(double reported);
+
 // Where logical pixels (96 dpi) fall on the device pixels of a window at its device pixel ratio.
 // Every edge is rounded by one rule, floor(v * Scale + 0.5), with v counted from the window's
 // origin, so boxes that meet in logical pixels meet in device pixels: no seams, no overlaps, and

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPalette>
 
-#include <cstdio>
-
 #include "../SysUtils.h"
 
 QImage ImageView(TBitmap& bitmap)
@@ -28,7 +26,7 @@ QImage ImageView(const TBitmap& bitmap)
 TBitmap BitmapFromImage(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const double scale = DeviceScale(rgb.devicePixelRatio());
+    const double scale = ScreenScale(rgb.devicePixelRatio());
     TBitmap bitmap;
     bitmap.SetSize(qRound(rgb.width() / scale), qRound(rgb.height() / scale), {scale, {}});
     const int width = std::min(rgb.width(), bitmap.PixelWidth());
@@ -37,19 +35,6 @@ TBitmap BitmapFromImage(const QImage& image)
     return bitmap;
 }
 
-double DeviceScale(double reported)
-{
-    // Our own pixels would be reckoned wrong at a ratio Qt cannot mean; say so once.
-    constexpr double Largest = 8;
-    if (reported > 0 && reported <= Largest) return reported;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        std::fprintf(stderr, "Settings: the screen reports a device pixel ratio of %g; drawing at %g instead\n",
-                     reported, reported > Largest ? Largest : 1.0);
-    }
-    return reported > Largest ? Largest : 1.0;
-}
 
 namespace {
 

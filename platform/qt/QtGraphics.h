@@ -12,8 +12,6 @@ QImage ImageView(TBitmap& bitmap);
 QImage ImageView(const TBitmap& bitmap);
 // A copy of the image's pixels, its logical size and grid from its device pixel ratio.
 TBitmap BitmapFromImage(const QImage& image);
-// The device pixel ratio a screen reports, kept to what can be meant: above 0, at most 8.
-double DeviceScale(double reported);
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);

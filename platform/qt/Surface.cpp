@@ -28,7 +28,7 @@ TBitmap WindowPixels(QPainter& painter, QSize size)
     if (!image->isDetached()) return {};
     const QTransform& toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return {};
-    const TPixelGrid grid{DeviceScale(image->devicePixelRatio()), {}};
+    const TPixelGrid grid{ScreenScale(image->devicePixelRatio()), {}};
     if (qAbs(toDevice.m11() - grid.Scale) > 1e-9) return {};
     const QRect part(QPoint(qRound(toDevice.dx()), qRound(toDevice.dy())), QSize(grid.X(size.width()), grid.Y(size.height())));
     if (part.isEmpty() || !image->rect().contains(part)) return {};
@@ -40,7 +40,7 @@ TBitmap WindowPixels(QPainter& painter, QSize size)
 // painted on the device's grid and handed to Qt.
 void PaintThroughImage(QPainter& painter, TWinControl* control, const QRect& r)
 {
-    const TPixelGrid grid{DeviceScale(painter.device()->devicePixelRatioF()), {r.x(), r.y()}};
+    const TPixelGrid grid{ScreenScale(painter.device()->devicePixelRatioF()), {r.x(), r.y()}};
     TBitmap part;
     part.SetSize(r.width(), r.height(), grid);
     control->PaintWindow(part, {-r.x(), -r.y()}, Bounds(r.x(), r.y(), r.width(), r.height()));
