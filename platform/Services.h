@@ -17,9 +17,9 @@ class TForm;
 // done; dropped when the form is gone by then.
 void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
 
-// Runs the program on Qt's offscreen display with one screen of this size; call before
-// Application->Initialize. For tests and the snapshot tool.
-void UseOffscreenDisplay(int width, int height);
+// Runs the program on Qt's offscreen display with one screen of this logical size and device
+// pixel ratio; call before Application->Initialize. For tests, benchmarks and the snapshot tool.
+void UseOffscreenDisplay(int width, int height, double scale = 1);
 
 // The screen and its work area (the screen less panels and docks).
 TRect ScreenRect();

@@ -127,18 +127,21 @@ void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t 
     });
 }
 
-void UseOffscreenDisplay(int width, int height)
+void UseOffscreenDisplay(int width, int height, double scale)
 {
     // Window frames off, so window geometry is the same on every machine. Written whole and
     // then renamed: test programs running side by side share the file.
-    const QString path = QDir::temp().filePath(QString("settings-offscreen-%1x%2.json").arg(width).arg(height));
+    scale = ScreenScale(scale);
+    const QString path =
+        QDir::temp().filePath(QString("settings-offscreen-%1x%2-%3.json").arg(width).arg(height).arg(scale));
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     const QByteArray config =
         QString(R"({"windowFrameMargins": false, "screens": [{"name": "Offscreen", "x": 0, "y": 0, )"
-                R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
             .arg(width)
             .arg(height)
+            .arg(scale)
             .toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size() || !file.commit())
         throw EInvalidOperation("Cannot write " + path.toStdString());
