@@ -1,6 +1,6 @@
 // The card form's options as a user meets them: each popup opened for the first time (its
 // panel's enter handler included), one keystroke in the base-address edit and one click on a
-// filter's check box, each through to the repainted jumpers.
+// filter's check box, each through to the repainted jumpers (the click at 1x and 2x).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,17 +57,19 @@ void KeystrokeToJumpers(benchmark::State& state)
 }
 BENCHMARK(KeystrokeToJumpers)->Unit(benchmark::kMicrosecond);
 
+// At a device pixel ratio of 1 and of 2.
 void FilterClickToJumpers(benchmark::State& state)
 {
     std::unique_ptr<TMainForm, FreeForm> form(new TMainForm(Application));
     form->FilterHighlight->MenuEntryClick(form->FilterHighlight);
     TBitmap panel;
+    panel.SetSize(0, 0, {static_cast<double>(state.range(0)), {}});
     for (auto _ : state) {
         // Each click turns the filter and its jumper over.
         NativeClick(form->FilterCheck2, 4, 4);
         form->FilterPanel->PaintTo(panel);
     }
 }
-BENCHMARK(FilterClickToJumpers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilterClickToJumpers)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

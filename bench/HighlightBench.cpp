@@ -1,5 +1,5 @@
-// How long the circles take: their ring images, a repaint on hover, a popup's first build
-// and a later show.
+// How long the circles take: their ring images and a repaint on hover (at device pixel ratios
+// of 1 and 2), a popup's first build and a later show.
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
@@ -13,19 +13,22 @@ namespace {
 constexpr TRect CardCircles[] = {{71, 106, 169, 135}, {56, 52, 134, 83},  {272, 44, 371, 77}, {161, 91, 257, 112},
                                  {12, 64, 39, 106},   {12, 32, 40, 59},   {189, 120, 225, 142}};
 
+// At a device pixel ratio of 1 and of 2.
+TPixelGrid GridOf(const benchmark::State& state) { return {static_cast<double>(state.range(0)), {}}; }
+
 void RingImagesOfAllCircles(benchmark::State& state)
 {
     TBitmap image;
     for (auto _ : state)
         for (const TRect& r : CardCircles)
             for (auto [intensity, white] : {std::pair{0.5f, false}, {1.0f, true}, {0.75f, false}}) {
-                image.SetSize(r.Width(), r.Height());
+                image.SetSize(r.Width(), r.Height(), GridOf(state));
                 image.Fill(clGray);
-                ShadeRing(image, r.Width() - 1, r.Height() - 1, intensity, clYellow, white);
+                ShadeRing(image, image.PixelWidth() - 1, image.PixelHeight() - 1, intensity, clYellow, white);
                 benchmark::DoNotOptimize(image.ScanLine(0));
             }
 }
-BENCHMARK(RingImagesOfAllCircles);
+BENCHMARK(RingImagesOfAllCircles)->Arg(1)->Arg(2);
 
 // A board with one prepared circle and its panel, as the card form has.
 struct Board {
@@ -34,7 +37,7 @@ struct Board {
     TRadioPanel* panel = new TRadioPanel(&form);
     TBoardHighlight* circle = new TBoardHighlight(&form);
 
-    Board()
+    explicit Board(const TPixelGrid& grid = {})
     {
         form.SetBounds(0, 0, 800, 600);
         image->SetParent(&form);
@@ -48,15 +51,17 @@ struct Board {
         circle->SetTitle("&Base Address");
         circle->SetRadioPanel(panel);
         TBitmap buffer;
+        buffer.SetSize(0, 0, grid);
         form.PaintTo(buffer);
     }
 };
 
 void HoverRepaint(benchmark::State& state)
 {
-    Board board;
+    Board board(GridOf(state));
     board.circle->SetCreatePopup(false);
-    TBitmap buffer(400, 400);
+    TBitmap buffer;
+    buffer.SetSize(400, 400, GridOf(state));
     TCanvas& canvas = buffer.Canvas();
     for (auto _ : state) {
         // What the circle's paint does once prepared: one block copy of a ready image.
@@ -64,7 +69,7 @@ void HoverRepaint(benchmark::State& state)
         benchmark::DoNotOptimize(buffer.ScanLine(106));
     }
 }
-BENCHMARK(HoverRepaint);
+BENCHMARK(HoverRepaint)->Arg(1)->Arg(2);
 
 void FirstPopupBuild(benchmark::State& state)
 {

@@ -70,13 +70,15 @@ std::unique_ptr<TBoardImage> StretchedBoard()
     return image;
 }
 
+// At a device pixel ratio of 1 and of 2.
 void BoardImageRepaint(benchmark::State& state)
 {
     const auto image = StretchedBoard();
     TBitmap buffer;
+    buffer.SetSize(0, 0, {static_cast<double>(state.range(0)), {}});
     for (auto _ : state) image->PaintTo(buffer);
 }
-BENCHMARK(BoardImageRepaint);
+BENCHMARK(BoardImageRepaint)->Arg(1)->Arg(2);
 
 // What a circle's highlight coming or going repaints: a small box of the photograph.
 void BoardImageCircleRepaint(benchmark::State& state)
