@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "LayoutReader.h"
+#include "Services.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
@@ -337,10 +338,12 @@ void TForm::SetVisible(bool value)
     }
     if (windowState_ == wsMaximized) {
         // Maximised the classic way: the borders lie just beyond the work area, so the client
-        // area spans its whole width, as the window manager will make it.
-        const TRect area = Screen->WorkAreaRect();
-        const int border = FrameWidth();
-        SetBounds(area.Left - border, area.Top - border, area.Width() + 2 * border, area.Height() + 2 * border);
+        // area spans its whole width, as the window manager will make it: laid out for that,
+        // the first frame is the final one.
+        const int border = FrameWidth(), caption = std::max(0, FrameTop() - border - (menu_ ? TFrameMetrics::MenuBar : 0));
+        const TRect window = MaximizedWindowRect(caption);
+        SetBounds(window.Left - border, window.Top - caption - border, window.Width() + 2 * border,
+                  window.Height() + caption + 2 * border);
     } else if (!shownOnce_ && !InState(csLoading)) {
         PlaceForFirstShow();
     }

@@ -24,6 +24,10 @@ void UseOffscreenDisplay(int width, int height, double scale = 1);
 // The screen and its work area (the screen less panels and docks).
 TRect ScreenRect();
 TRect WorkAreaRect();
+// The window a window manager makes of a maximised one: the work area less a caption of this
+// many device pixels (managers draw frames in device pixels, whatever our ratio), in logical
+// pixels as the window will report it.
+TRect MaximizedWindowRect(int caption);
 void OverrideScreen(const TRect& screen, const TRect& workArea);
 void RestoreScreen();
 

@@ -171,6 +171,16 @@ TRect WorkAreaRect()
     return screen ? FromQRect(screen->availableGeometry()) : TRect{0, 0, 1024, 768};
 }
 
+TRect MaximizedWindowRect(int caption)
+{
+    const TRect area = WorkAreaRect();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double scale = screen && !screenOverride ? ScreenScale(screen->devicePixelRatio()) : 1;
+    // Rounded as Qt rounds the manager's geometry into logical pixels, so that it finds no change.
+    const double top = area.Top * scale + caption, bottom = area.Bottom * scale;
+    return Bounds(area.Left, qRound(top / scale), area.Width(), qRound((bottom - top) / scale));
+}
+
 void OverrideScreen(const TRect& screen, const TRect& workArea) { screenOverride = std::make_pair(screen, workArea); }
 
 void RestoreScreen() { screenOverride.reset(); }
