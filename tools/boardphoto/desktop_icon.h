@@ -1,0 +1,12 @@
+#pragma once
+
+#include "png_writer.h"
+
+namespace bp {
+
+// The program's icon for the desktop's icon theme, drawn for one pixel size: the card with
+// its bracket, chips and a jumper ringed in yellow. Edges land on whole pixels and the detail
+// follows the size, so that small sizes stay crisp and large ones are not bare.
+RgbaImage drawDesktopIcon(int size);
+
+} // namespace bp
