@@ -8,10 +8,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The RX-4408 Settings developers <settings@rx4408.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jumper-setup guide for the RX-4408 I/O card")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Shows a photograph of the RX-4408 isolated-input and relay card with coloured circles over
-its jumper blocks. Type a base address, pick an interrupt level or tick the input filters, and
-the program draws the card's jumpers as they must be set, jumper by jumper. Run it with the card
-in hand before you install the card; it needs neither the card nor its driver.")
+    "Shows a photograph of the RX-4408 isolated-input and relay card with
+coloured circles over its jumper blocks. Type a base address, pick an
+interrupt level or tick the input filters, and the program draws the card's
+jumpers as they must be set, jumper by jumper. Run it with the card in hand
+before you install the card; it needs neither the card nor its driver.")
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
