@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh packaging
 scripts/build.sh
+rm -f build/rx4408-settings_*.deb
 (cd build && cpack -G DEB >/dev/null)
 package=$(ls build/rx4408-settings_*.deb)
 

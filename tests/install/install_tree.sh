@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program, its
 # desktop entry and the icon and program that entry names, an icon of each size, the metainfo
-# and the launcher it names, the manual page and the documents. Then an install into a prefix
+# and the launcher it names, the manual page and the documents, and that the metainfo and the
+# changelog both know the version being installed. Then an install into a prefix
 # that cannot be made must fail with CMake's own error.
-# install_tree.sh BUILD_DIR PREFIX APP_ID PROGRAM_NAME "ICON_SIZES"
+# install_tree.sh BUILD_DIR PREFIX APP_ID PROGRAM_NAME VERSION "ICON_SIZES"
 set -euo pipefail
-build=$1 prefix=$2 id=$3 program=$4 sizes=$5
+build=$1 prefix=$2 id=$3 program=$4 version=$5 sizes=$6
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -31,12 +32,15 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the desktop entry"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 man_page="$prefix/share/man/man1/$program.1.gz"
 gzip -t "$man_page" 2>/dev/null || fail "no readable manual page $man_page"
 for doc in README.md copyright changelog.gz; do
   [ -s "$prefix/share/doc/$program/$doc" ] || fail "share/doc/$program/$doc is missing"
 done
+latest=$(gzip -dc "$prefix/share/doc/$program/changelog.gz" | sed -n 1p)
+[[ $latest == "$program ($version)"* ]] || fail "the changelog starts with '$latest', not $version"
 
 blocker=$(mktemp)
 trap 'rm -f "$blocker"' EXIT
