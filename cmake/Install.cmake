@@ -1,5 +1,5 @@
 # What `cmake --install` puts where: the program under a name that cannot clash in /usr/bin,
-# its desktop entry, icons drawn for every size, AppStream metainfo, manual page and documents.
+# its desktop entry, icons drawn for every size and a scalable one, AppStream metainfo, manual page and documents.
 include(GNUInstallDirs)
 
 set(SETTINGS_APP_ID org.rx4408.settings)
@@ -31,6 +31,15 @@ foreach(size IN LISTS SETTINGS_ICON_SIZES)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   list(APPEND icon_files ${icon})
 endforeach()
+set(scalable_icon ${icon_dir}/scalable/${SETTINGS_APP_ID}.svg)
+add_custom_command(
+  OUTPUT ${scalable_icon}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/scalable
+  COMMAND boardphoto --icon scalable ${scalable_icon}
+  DEPENDS boardphoto
+  COMMENT "Drawing the scalable desktop icon")
+install(FILES ${scalable_icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+list(APPEND icon_files ${scalable_icon})
 
 # Debian wants both compressed to the full and without a time stamp.
 set(man_page ${CMAKE_BINARY_DIR}/man/${SETTINGS_INSTALLED_NAME}.1.gz)

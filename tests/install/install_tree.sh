@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program, its
-# desktop entry and the icon and program that entry names, an icon of each size, the metainfo
-# and the launcher it names, the manual page and the documents, and that the metainfo and the
-# changelog both know the version being installed. Then an install into a prefix
-# that cannot be made must fail with CMake's own error.
+# desktop entry and the icon and program that entry names, an icon of each size and the
+# scalable one, the metainfo and the launcher it names, the manual page and the documents, and
+# that the metainfo and the changelog both know the version being installed. Then an install
+# into a prefix that cannot be made must fail with CMake's own error.
 # install_tree.sh BUILD_DIR PREFIX APP_ID PROGRAM_NAME VERSION "ICON_SIZES"
 set -euo pipefail
 build=$1 prefix=$2 id=$3 program=$4 version=$5 sizes=$6
@@ -27,6 +27,9 @@ for size in $sizes; do
   read -r width height _ <<<"$dimensions"
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$icon is ${width}x${height}"
 done
+
+scalable="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+grep -q '^<svg ' "$scalable" && [ "$(tail -n 1 "$scalable")" = "</svg>" ] || fail "no whole scalable icon $scalable"
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"

@@ -1,10 +1,9 @@
 #include "png_writer.h"
 
+#include "file_writer.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace bp {
 namespace {
@@ -104,20 +103,7 @@ std::vector<uint8_t> encodePng(const RgbaImage& image)
 bool writePng(const std::string& path, const RgbaImage& image, std::string& error)
 {
     const std::vector<uint8_t> bytes = encodePng(image);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot open '" + path + "' for writing: " + std::strerror(errno);
-        return false;
-    }
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        error = "cannot write '" + path + "': " + std::strerror(!written && writeErrno ? writeErrno : errno);
-        return false;
-    }
-    return true;
+    return writeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 } // namespace bp
