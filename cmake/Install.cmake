@@ -1,5 +1,6 @@
 # What `cmake --install` puts where: the program under a name that cannot clash in /usr/bin,
-# its desktop entry, icons drawn for every size and a scalable one, AppStream metainfo, manual page and documents.
+# its desktop entry, icons drawn for every size and a scalable one, AppStream metainfo, the
+# manual page and the documents.
 include(GNUInstallDirs)
 
 set(SETTINGS_APP_ID org.rx4408.settings)
