@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
           googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick
-          desktop-file-utils appstream)
+          desktop-file-utils appstream qt6-wayland)
 [ "${1:-}" = sanitizers ] && packages+=(clang libclang-rt-dev)
 [ "${1:-}" = packaging ] && packages+=(dpkg-dev lintian)
 
