@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building, running and testing; with
-# "sanitizers", also clang and its runtimes for the sanitizer and fuzz builds. Uses sudo when
-# not run as root.
+# "sanitizers", also clang and its runtimes for the sanitizer and fuzz builds; with "packaging",
+# also what makes and checks the Debian package. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
-          googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick)
+          googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick
+          desktop-file-utils appstream qt6-wayland)
 [ "${1:-}" = sanitizers ] && packages+=(clang libclang-rt-dev)
+[ "${1:-}" = packaging ] && packages+=(dpkg-dev lintian)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -63,11 +63,20 @@ QIcon ProgramIcon()
 
 TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
+// Popups go to screen positions, which Wayland gives no client. Where an X display is at hand
+// (XWayland) and the user chose no platform, run as an X client.
+void PreferXcbPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 }  // namespace
 
 void TApplication::Initialize()
 {
     if (qApp) return;
+    PreferXcbPlatform();
     toolkit = new QApplication(argumentCount, arguments);
     // One look on every desktop, so own-painted panels and native widgets always match.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
