@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Types.h"
 
@@ -17,9 +18,10 @@ class TForm;
 // done; dropped when the form is gone by then.
 void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
 
-// Runs the program on Qt's offscreen display with one screen of this logical size and device
-// pixel ratio; call before Application->Initialize. For tests, benchmarks and the snapshot tool.
-void UseOffscreenDisplay(int width, int height, double scale = 1);
+// Runs the program on Qt's offscreen display with screens of this logical size side by side,
+// one for each device pixel ratio given; call before Application->Initialize. For tests,
+// benchmarks and the snapshot tool.
+void UseOffscreenDisplay(int width, int height, const std::vector<double>& scales = {1});
 
 // The screen and its work area (the screen less panels and docks).
 TRect ScreenRect();

@@ -136,22 +136,27 @@ void PostMessage(TForm* form, unsigned msg, std::intptr_t wParam, std::intptr_t 
     });
 }
 
-void UseOffscreenDisplay(int width, int height, double scale)
+void UseOffscreenDisplay(int width, int height, const std::vector<double>& scales)
 {
     // Window frames off, so window geometry is the same on every machine. Written whole and
     // then renamed: test programs running side by side share the file.
-    scale = ScreenScale(scale);
-    const QString path =
-        QDir::temp().filePath(QString("settings-offscreen-%1x%2-%3.json").arg(width).arg(height).arg(scale));
+    QString screens, name = QString("settings-offscreen-%1x%2").arg(width).arg(height);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        const double scale = ScreenScale(scales[i]);
+        screens += QString(R"(%1{"name": "Offscreen%2", "x": %3, "y": 0, "width": %4, "height": %5, )"
+                           R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %6})")
+                       .arg(i ? ", " : "")
+                       .arg(i)
+                       .arg(static_cast<int>(i) * width)
+                       .arg(width)
+                       .arg(height)
+                       .arg(scale);
+        name += QString("-%1").arg(scale);
+    }
+    const QString path = QDir::temp().filePath(name + ".json");
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    const QByteArray config =
-        QString(R"({"windowFrameMargins": false, "screens": [{"name": "Offscreen", "x": 0, "y": 0, )"
-                R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
-            .arg(width)
-            .arg(height)
-            .arg(scale)
-            .toUtf8();
+    const QByteArray config = QString(R"({"windowFrameMargins": false, "screens": [%1]})").arg(screens).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size() || !file.commit())
         throw EInvalidOperation("Cannot write " + path.toStdString());
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());

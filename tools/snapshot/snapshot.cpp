@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         if (width < 200 || height < 200 || width > 8000 || height > 8000)
             throw std::out_of_range("screen size out of range");
         if (!(scale >= 1 && scale <= 4)) throw std::out_of_range("scale out of range: 1 to 4");
-        UseOffscreenDisplay(width, height, scale);
+        UseOffscreenDisplay(width, height, {scale});
         Application->Initialize();
         TForm* form = Application->CreateForm<TMainForm>();
         form->Show();
