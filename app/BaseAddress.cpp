@@ -54,6 +54,7 @@ void TMainForm::BasePanelEnter(TObject*)
         label->SetTop(48);
         label->SetCaption("A " + std::to_string(n));
         label->SetParent(BasePanel);
+        jumper->SetAccessibleName(label->Caption());
     }
 }
 

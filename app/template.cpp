@@ -22,6 +22,22 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner)
     PublishFields();
     RegisterHandlers();
     LoadLayout();
+    NameForAccessibility();
+}
+
+void TMainForm::NameForAccessibility()
+{
+    BoardImage1->SetAccessibleName(SetSup->CardName() + SetSup->SeriesSuffix() + " card");
+    // A filter jumper goes by its filter's number, as the labels at both ends of the row show.
+    const std::pair<TTwoJumper*, int> filters[] = {{FJ0, 0}, {FJ1, 1}, {FJ2, 2}, {FJ3, 3},
+                                                   {FJ4, 4}, {FJ5, 5}, {FJ6, 6}, {FJ7, 7}};
+    for (auto [jumper, k] : filters) jumper->SetAccessibleName("F " + std::to_string(k));
+    // An IRQ jumper goes by the level of its item in the box: IRQ0 stands for "IRQ2".
+    TTwoJumper* const irqs[] = {IRQ0, IRQ1, IRQ2, IRQ3, IRQ4, IRQ5, IRQ6, IRQ7, IRQ8, IRQ9, IRQ10};
+    for (size_t k = 0; k < std::size(irqs); ++k) {
+        const std::string& item = IRQBox->Items()[static_cast<int>(k) + 1];
+        irqs[k]->SetAccessibleName(item.starts_with("IRQ") ? "IRQ " + item.substr(3) : item);
+    }
 }
 
 void TMainForm::PublishFields()

@@ -67,6 +67,8 @@ public:
 private:
     void PublishFields();
     void RegisterHandlers();
+    // What assistive tools call the board and the jumpers the layout holds.
+    void NameForAccessibility();
 
     bool irqPanelEntered_ = false;
 };

@@ -1,5 +1,6 @@
 #include "BoardHighlight.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "BoardImage.h"
@@ -203,8 +204,9 @@ void TBoardHighlight::PinGroup()
         pinned_ = true;
         CheckMenuEntry(true);
     }
-    if (!OnBoardImage()) return;
-    for (TBoardHighlight* member : GroupMembers()) member->PinPopup();
+    if (OnBoardImage())
+        for (TBoardHighlight* member : GroupMembers()) member->PinPopup();
+    AnnouncePinning();
 }
 
 void TBoardHighlight::PinPopup()
@@ -277,4 +279,46 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value)
         member->radioPanel_ = value;
         member->FreeNotification(value);
     }
+}
+
+bool TBoardHighlight::GroupPinned() const
+{
+    const auto pinned = [](const TBoardHighlight* c) { return c->popup_ && c->popup_->Visible() && c->pinned_; };
+    if (!OnBoardImage()) return pinned(this);
+    const std::vector<TBoardHighlight*> members = GroupMembers();
+    return std::any_of(members.begin(), members.end(), pinned);
+}
+
+void TBoardHighlight::AnnouncePinning()
+{
+    if (!OnBoardImage()) {
+        AccessibleChanged(this, acState);
+        return;
+    }
+    for (TBoardHighlight* member : GroupMembers()) AccessibleChanged(member, acState);
+}
+
+std::string TBoardHighlight::AccessibleDescription() const
+{
+    switch (highlightType_) {
+    case htOptions: return "Information on features";
+    case htCalibration: return "Calibration";
+    case htSettings: break;
+    }
+    return "Setup of jumpers";
+}
+
+TAccessibleState TBoardHighlight::AccessibleState() const
+{
+    TAccessibleState state = TGraphicControl::AccessibleState();
+    state.Include(asCheckable);
+    if (GroupPinned()) state.Include(asChecked);
+    return state;
+}
+
+void TBoardHighlight::DoAccessibleAction()
+{
+    Perform(CM_MOUSEENTER, 0, 0);
+    Click();
+    Perform(CM_MOUSELEAVE, 0, 0);
 }

@@ -78,6 +78,16 @@ public:
     // The entry of this circle's group under its kind's top-level item, or none.
     TMenuItem* FindMenuEntry() const;
 
+    // A button named by its title, checked while its group's popup is pinned on screen.
+    TAccessibleRole AccessibleRole() const override { return arButton; }
+    std::string AccessibleName() const override { return StripMnemonic(title_); }
+    // Its kind: setup, information or calibration.
+    std::string AccessibleDescription() const override;
+    TAccessibleState AccessibleState() const override;
+    std::string AccessibleAction() const override { return "Press"; }
+    // What a person does with the mouse: onto the circle, a click, away.
+    void DoAccessibleAction() override;
+
 protected:
     void Paint() override;
     void Notification(TComponent* component, TOperation operation) override;
@@ -91,6 +101,9 @@ private:
     std::vector<TBoardHighlight*> GroupMembers() const;
     void BuildPopup();
     void StepToNeighbour(int step);
+    // Whether the group's popup is pinned on screen; tools hear when that changes.
+    bool GroupPinned() const;
+    void AnnouncePinning();
 
     std::unique_ptr<TBitmap> dimImage_;
     std::unique_ptr<TBitmap> brightImage_;

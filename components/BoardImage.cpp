@@ -186,3 +186,9 @@ bool TBoardImage::DoPaletteChange()
     graphic->SetPaletteModified(false);
     return true;
 }
+
+std::string TBoardImage::AccessibleDescription() const
+{
+    return "Photograph of the card. Yellow circles show jumpers to set up, blue circles information on "
+           "features, red circles calibration; each circle is a button that opens its settings.";
+}

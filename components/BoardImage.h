@@ -46,6 +46,9 @@ public:
     std::uintptr_t GetPalette() const override;
     // The start message opens and pins the First circle's popup.
     void WndProc(TMessage& message) override;
+    TAccessibleRole AccessibleRole() const override { return arImage; }
+    // What the colours of the circles on it mean.
+    std::string AccessibleDescription() const override;
 
 protected:
     void Paint() override;

@@ -170,8 +170,9 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
     CheckMenuEntry(false);
     if (popup_) popup_->SetCloseOnLeave(false);
     Unlight();
-    if (!OnBoardImage()) return;
-    for (TBoardHighlight* member : GroupMembers()) member->Unlight();
+    if (OnBoardImage())
+        for (TBoardHighlight* member : GroupMembers()) member->Unlight();
+    AnnouncePinning();
 }
 
 void TBoardHighlight::DoneClick(TObject*)

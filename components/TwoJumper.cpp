@@ -47,7 +47,9 @@ void TTwoJumper::SetOrientation(TOrientationType value)
 
 void TTwoJumper::SetClosed(bool value)
 {
-    if (ChangeValue(closed_, value)) Invalidate();
+    if (!ChangeValue(closed_, value)) return;
+    Invalidate();
+    AccessibleChanged(this, acState);
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
@@ -74,12 +76,26 @@ void TTwoJumper::Click()
 {
     closed_ = !closed_;
     Invalidate();
+    AccessibleChanged(this, acState);
     if (InRadioPanel(*this)) {
         auto* panel = static_cast<TRadioPanel*>(Parent());
         if (panel->RadioEnabled()) panel->SelectJumper(this);
     }
     // Handlers see the new state and the panel's selection made.
     TGraphicControl::Click();
+}
+
+std::string TTwoJumper::AccessibleDescription() const
+{
+    return "Jumper on the card: checked means closed, a shunt over both pins; clear means open";
+}
+
+TAccessibleState TTwoJumper::AccessibleState() const
+{
+    TAccessibleState state = TGraphicControl::AccessibleState();
+    state.Include(asCheckable);
+    if (closed_) state.Include(asChecked);
+    return state;
 }
 
 void TTwoJumper::Paint()

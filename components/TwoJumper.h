@@ -31,6 +31,13 @@ public:
 
     void Click() override;
 
+    TAccessibleRole AccessibleRole() const override { return arCheckBox; }
+    std::string AccessibleDescription() const override;
+    // Checked when closed.
+    TAccessibleState AccessibleState() const override;
+    std::string AccessibleAction() const override { return "Toggle"; }
+    void DoAccessibleAction() override { Click(); }
+
 protected:
     void Paint() override;
 

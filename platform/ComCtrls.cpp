@@ -63,12 +63,16 @@ TStatusBar::TStatusBar(TComponent* owner) : TCustomControl(owner)
 
 void TStatusBar::SetSimplePanel(bool value)
 {
-    if (ChangeValue(simplePanel_, value)) Invalidate();
+    if (!ChangeValue(simplePanel_, value)) return;
+    Invalidate();
+    AccessibleChanged(this, acText);
 }
 
 void TStatusBar::SetSimpleText(const std::string& value)
 {
-    if (ChangeValue(simpleText_, value) && simplePanel_) Invalidate();
+    if (!ChangeValue(simpleText_, value) || !simplePanel_) return;
+    Invalidate();
+    AccessibleChanged(this, acText);
 }
 
 void TStatusBar::SetSizeGrip(bool value)
@@ -111,7 +115,24 @@ void TStatusBar::Resize()
     PushSizeGrip();
 }
 
-void TStatusBar::PanelsChanged() { Invalidate(); }
+void TStatusBar::PanelsChanged()
+{
+    Invalidate();
+    AccessibleChanged(this, acText);
+}
+
+std::string TStatusBar::AccessibleName() const
+{
+    if (simplePanel_) return simpleText_;
+    std::string text;
+    for (int i = 0; i < panels_.Count(); ++i) {
+        const std::string& part = panels_[i].Text();
+        if (part.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
 
 void TStatusBar::PushSizeGrip()
 {

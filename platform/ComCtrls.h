@@ -74,6 +74,9 @@ public:
     TRect PanelRect(int index) const;
 
     void SetParent(TWinControl* parent) override;
+    TAccessibleRole AccessibleRole() const override { return arStatusBar; }
+    // The text it shows, part after part.
+    std::string AccessibleName() const override;
 
 protected:
     void Paint() override;

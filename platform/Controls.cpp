@@ -39,6 +39,7 @@ TControl::~TControl()
 {
     // A control that goes says nothing more; the next move finds what lies under the mouse.
     if (mouseControl && ContainsControl(this, mouseControl)) mouseControl = nullptr;
+    AccessibleChanged(this, acGone);
     if (parent_) parent_->RemoveControl(this);
 }
 
@@ -189,6 +190,7 @@ void TControl::SetVisible(bool value)
     if (parent_) parent_->paintPending_ = true;
     RequestAlign();
     if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
+    AccessibleChanged(this, value ? acShown : acHidden);
 }
 
 void TControl::SetEnabled(bool value)
@@ -196,6 +198,7 @@ void TControl::SetEnabled(bool value)
     if (!ChangeValue(enabled_, value)) return;
     Invalidate();
     if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
+    AccessibleChanged(this, acState);
 }
 
 bool TControl::Showing() const
@@ -286,6 +289,7 @@ void TControl::SetCaption(const std::string& value)
     caption_ = value;
     AdjustSize();
     Invalidate();
+    AccessibleChanged(this, acName);
 }
 
 void TControl::SetName(const std::string& name)

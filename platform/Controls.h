@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Accessibility.h"
 #include "Classes.h"
 #include "Events.h"
 #include "Graphics.h"
@@ -124,6 +125,19 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
 
     virtual void Click();
+
+    // What the desktop's assistive tools read of the control.
+    virtual TAccessibleRole AccessibleRole() const { return arPane; }
+    // The name given to it, else its caption without the mnemonic.
+    virtual std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& value);
+    virtual std::string AccessibleDescription() const { return hint_; }
+    virtual TAccessibleState AccessibleState() const;
+    // The one action the tools may run ("Press", "Toggle"), empty for none; it does what a
+    // click of the user does.
+    virtual std::string AccessibleAction() const { return {}; }
+    virtual void DoAccessibleAction() {}
+
     std::intptr_t Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
     virtual void WndProc(TMessage& message);
     virtual void DefaultHandler(TMessage& message);
@@ -183,6 +197,7 @@ private:
     TFont font_;
     std::string caption_;
     std::string hint_;
+    std::string accessibleName_;
 };
 
 // The one control under the mouse, for the whole application. Setting another sends

@@ -289,6 +289,7 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
     void SetParent(TWinControl* parent) override;
+    TAccessibleRole AccessibleRole() const override { return arLabel; }
 
 protected:
     void AdjustSize() override;

@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <limits>
+#include <utility>
 
 #include "../Application.h"
 #include "Surface.h"
@@ -123,8 +126,18 @@ public:
         Combo()->setCompleter(nullptr);
         Combo()->setInsertPolicy(QComboBox::NoInsert);
         Combo()->setMaxVisibleItems(8);
-        QObject::connect(Combo(), &QComboBox::activated, Combo(),
-                         [combo](int index) { Guarded([&] { combo->NativeItemPicked(index); }); });
+        // A pick also moves the current item first; the model hears it once. A current item
+        // moved any other way (an assistive tool's selection) is a pick too.
+        QObject::connect(Combo(), &QComboBox::currentIndexChanged, Combo(), [this, combo](int index) {
+            if (index < 0 || index == combo->ItemIndex()) return;
+            pickedByMove_ = index;
+            QTimer::singleShot(0, Combo(), [this] { pickedByMove_ = -1; });
+            Guarded([&] { combo->NativeItemPicked(index); });
+        });
+        QObject::connect(Combo(), &QComboBox::activated, Combo(), [this, combo](int index) {
+            if (std::exchange(pickedByMove_, -1) == index) return;
+            Guarded([&] { combo->NativeItemPicked(index); });
+        });
         QObject::connect(Combo()->lineEdit(), &QLineEdit::textEdited, Combo(), [combo](const QString& text) {
             Guarded([&] { combo->NativeTextEdited(text.toStdString()); });
         });
@@ -152,6 +165,8 @@ public:
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(Widget()); }
 
+    int pickedByMove_ = -1;
+
     // The widget puts an item's text into its edit part when its current item changes; the
     // control's text and the caret stay where they are.
     template <class Change>
@@ -175,6 +190,11 @@ public:
     {
         // The box fills its background in the control's colour.
         Widget()->setAutoFillBackground(true);
+        // A change the control did not make (an assistive tool's toggle) is the user's too:
+        // it reaches the model, which runs what a click runs. The control's own are silent.
+        QObject::connect(Box(), &QCheckBox::toggled, Box(), [check](bool checked) {
+            if (checked != check->Checked()) Guarded([&] { check->SetChecked(checked); });
+        });
     }
 
     void SetText(const std::string& text) override { Box()->setText(ToQString(text)); }
@@ -270,6 +290,47 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
     QKeyEvent replacement = KeyEventFor(key);
     QLineEdit::keyPressEvent(&replacement);
     event->setAccepted(replacement.isAccepted());
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends first; what the input method replaces goes with it.
+    QInputMethodEvent end;
+    end.setCommitString({}, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&end);
+    const QPointer<EditWidget> alive(this);
+    for (const char32_t c : commit.toUcs4()) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+        keyPressEvent(&typed);
+        if (!alive) return;
+    }
+    // A composition that goes on shows again.
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&preedit);
+    }
+    event->accept();
+}
+
+void EditWidget::dropEvent(QDropEvent* event)
+{
+    constexpr char Paste = 22;  // Ctrl+V
+    char key = Paste;
+    bool handled = false;
+    Guarded([&] {
+        edit_->KeyPress(key);
+        handled = true;
+    });
+    if (!handled || key != Paste) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void CheckBoxWidget::nextCheckState()

@@ -27,6 +27,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Committed text is typed, a character at a time, through the key filter.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // A drop is a paste: it goes on only if the control lets Ctrl+V through.
+    void dropEvent(QDropEvent* event) override;
 
 private:
     TEdit* edit_;

@@ -21,6 +21,7 @@
 #include "../LayoutReader.h"
 #include "../Services.h"
 #include "../SysUtils.h"
+#include "AccessibleControls.h"
 #include "FormWindow.h"
 #include "InputBridge.h"
 
@@ -83,6 +84,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
     InstallInputBridge();
+    InstallAccessibility();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
     font.setPixelSize(11);
