@@ -91,7 +91,10 @@ void NativeDropText(TEdit* edit, const std::string& utf8)
     QWidget* widget = WidgetOf(edit);
     QMimeData data;
     data.setText(QString::fromStdString(utf8));
-    const QPointF end(widget->width() - 2, widget->height() / 2.0);
+    // The toolkit delivers a drop to the widget that took the drag when it came in.
+    const QPoint end(widget->width() - 2, widget->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
     QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &drop);
 }
