@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
           googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils imagemagick
-          desktop-file-utils appstream qt6-wayland)
+          desktop-file-utils appstream qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 [ "${1:-}" = sanitizers ] && packages+=(clang libclang-rt-dev)
 [ "${1:-}" = packaging ] && packages+=(dpkg-dev lintian)
 
