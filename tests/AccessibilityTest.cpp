@@ -4,6 +4,7 @@
 #include "Fixtures.h"
 #include "NativeInput.h"
 #include "PopupForm.h"
+#include "TabOrder.h"
 #include "template.h"
 
 namespace {
@@ -143,4 +144,29 @@ TEST_F(AccessibilityTest, NothingIsMadeWhileNoToolListens)
     form->FJ5->SetClosed(true);
     form->Label6->SetCaption("F zero");
     EXPECT_EQ(GraphicAccessibleCount(), before);
+}
+
+TEST_F(AccessibilityTest, TabReachesEveryControlOfAPopup)
+{
+    Open(form->FilterHighlight);
+    TPopupForm* popup = form->FilterHighlight->Popup();
+    std::vector<std::string> walk;
+    TWinControl* at = popup->FocusedControl();
+    EXPECT_EQ(at, form->FilterPanel);
+    for (int i = 0; i < 13; ++i) {
+        at = NextTabControl(popup, at, true);
+        ASSERT_NE(at, nullptr);
+        walk.push_back(at->Name());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"FilterCheck0", "FilterCheck1", "FilterCheck2", "FilterCheck3",
+                                              "FilterCheck4", "FilterCheck5", "FilterCheck6", "FilterCheck7",
+                                              "PreviousButton", "NextButton", "DoneButton", "StatusMemo",
+                                              "FilterCheck0"}));
+    EXPECT_EQ(NextTabControl(popup, form->FilterCheck0, false)->Name(), "StatusMemo");
+
+    // Space on the focused box ticks it, and its jumper closes.
+    form->FilterCheck3->SetFocus();
+    NativeKey(form->FilterCheck3, VK_SPACE);
+    EXPECT_TRUE(form->FilterCheck3->Checked());
+    EXPECT_TRUE(form->FJ3->Closed());
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "../Application.h"
+#include "../TabOrder.h"
 #include "QtGraphics.h"
 
 FormWindow::FormWindow(TForm* form) : form_(form), client_(new Surface(form, this))
@@ -168,6 +169,20 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     bool handled = false;
     if (dialogKey && event->modifiers() == Qt::NoModifier) Guarded([&] { handled = form_->DialogKey(dialogKey); });
     if (!handled) QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    bool moved = false;
+    Guarded([&] {
+        if (TWinControl* target = NextTabControl(form_, form_->FocusedControl(), next)) {
+            // The style shows where the keyboard went, as after Qt's own Tab.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            target->SetFocus();
+            moved = true;
+        }
+    });
+    return moved;
 }
 
 bool FormWindow::AwaitingFirstFrame() const

@@ -28,6 +28,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab follow the model's tab order, as on the classic form.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LayOut();
