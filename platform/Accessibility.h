@@ -13,8 +13,8 @@ enum TAccessibleRole : std::uint8_t { arPane, arClient, arLabel, arImage, arButt
 enum TAccessibleStateKind : std::uint8_t { asInvisible, asUnavailable, asFocusable, asFocused, asCheckable, asChecked };
 using TAccessibleState = TSet<TAccessibleStateKind>;
 
-// What assistive tools are told when a control changes.
-enum TAccessibleChange : std::uint8_t { acState, acName, acText, acFocus, acShown, acHidden, acGone };
+// What assistive tools are told when a control changes: acState is its checked state.
+enum TAccessibleChange : std::uint8_t { acState, acEnabled, acName, acText, acShown, acHidden, acGone };
 
 // Tells the assistive tools that listen, if any: nothing is built for them while none does.
 void AccessibleChanged(TControl* control, TAccessibleChange change);

@@ -198,7 +198,7 @@ void TControl::SetEnabled(bool value)
     if (!ChangeValue(enabled_, value)) return;
     Invalidate();
     if (!value && ContainsControl(this, mouseControl)) SetMouseControl(nullptr);
-    AccessibleChanged(this, acState);
+    AccessibleChanged(this, acEnabled);
 }
 
 bool TControl::Showing() const

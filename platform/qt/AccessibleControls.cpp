@@ -213,10 +213,13 @@ void TellChange(TControl* control, TAccessibleChange change)
     QAccessibleInterface* iface = AccessibleInterfaceOf(control);
     if (!iface) return;
     switch (change) {
-    case acState: {
+    case acState:
+    case acEnabled: {
         QAccessible::State changed;
-        changed.checked = true;
-        changed.disabled = true;
+        if (change == acState)
+            changed.checked = true;
+        else
+            changed.disabled = true;
         QAccessibleStateChangeEvent event(iface, changed);
         QAccessible::updateAccessibility(&event);
         return;
@@ -227,13 +230,9 @@ void TellChange(TControl* control, TAccessibleChange change)
         QAccessible::updateAccessibility(&event);
         return;
     }
-    case acFocus:
     case acShown:
     case acHidden: {
-        const QAccessible::Event type = change == acFocus  ? QAccessible::Focus
-                                        : change == acShown ? QAccessible::ObjectShow
-                                                            : QAccessible::ObjectHide;
-        QAccessibleEvent event(iface, type);
+        QAccessibleEvent event(iface, change == acShown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
         return;
     }
@@ -270,9 +269,9 @@ void ControlChanged(TControl* control, TAccessibleChange change)
     }
     // Nothing is made for tools that are not there.
     if (!QAccessible::isActive()) return;
-    // Windows announce themselves through Qt, all but what only the model knows.
+    // Windows announce themselves through Qt, all but the texts that only the model paints.
     const bool windowed = dynamic_cast<TWinControl*>(control) != nullptr;
-    if (windowed && change != acName && change != acText && change != acState) return;
+    if (windowed && change != acName && change != acText) return;
     if (pending.empty()) QTimer::singleShot(0, qApp, [] { Guarded(FlushChanges); });
     const auto same = std::find_if(pending.begin(), pending.end(), [control](const PendingChange& p) { return p.control == control; });
     if (same == pending.end())
