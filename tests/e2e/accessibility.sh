@@ -19,7 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=2 2>"$out/bus.pid")
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 3>"$out/bus.pid" 2>"$out/bus.log") ||
+  { echo "FAIL: no session bus: $(cat "$out/bus.log")" >&2; exit 1; }
 read -r bus_pid <"$out/bus.pid"
 pids="$bus_pid"
 export DBUS_SESSION_BUS_ADDRESS=$bus
