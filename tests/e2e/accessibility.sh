@@ -39,3 +39,15 @@ timeout 20 xdotool search --sync --name '^Setup$' >/dev/null || { echo "FAIL: no
 
 # Debian's own Python, where the accessibility bindings are installed.
 timeout 90 /usr/bin/python3 "$here/accessibility.py" "$out"
+
+# The program ends cleanly while tools hold its interfaces: "&Exit" from the keyboard.
+xdotool windowactivate --sync "$(xdotool search --name '^Setup$' | head -n 1)" key alt+f Return
+for _ in $(seq 100); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && { echo "FAIL: Exit did not end the program" >&2; exit 1; }
+code=0
+wait "$program" || code=$?
+[ "$code" -eq 0 ] || { echo "FAIL: the program ended with code $code" >&2; exit 1; }
+echo "ended with code 0"
