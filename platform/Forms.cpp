@@ -63,7 +63,7 @@ void TForm::SetWindowState(TWindowState value)
 {
     if (value == windowState_) return;
     windowState_ = value;
-    if (Visible() && !InState(csLoading)) SetVisible(true);
+    if (onScreen_) ShowInWindowState();
 }
 
 void TForm::SetMenu(TMainMenu* menu)
@@ -333,24 +333,38 @@ void TForm::Deactivate()
 void TForm::SetVisible(bool value)
 {
     if (!value) {
+        onScreen_ = false;
         TCustomControl::SetVisible(false);
         return;
     }
-    if (windowState_ == wsMaximized) {
-        // Maximised the classic way: the borders lie just beyond the work area, so the client
-        // area spans its whole width, as the window manager will make it: laid out for that,
-        // the first frame is the final one.
-        const int border = FrameWidth(), caption = std::max(0, FrameTop() - border - (menu_ ? TFrameMetrics::MenuBar : 0));
-        const TRect window = MaximizedWindowRect(caption);
-        SetBounds(window.Left - border, window.Top - caption - border, window.Width() + 2 * border,
-                  window.Height() + caption + 2 * border);
-    } else if (!shownOnce_ && !InState(csLoading)) {
+    // A window on the screen keeps the size and place the user gave it.
+    if (onScreen_) return;
+    if (windowState_ == wsMaximized)
+        FitMaximized();
+    else if (!shownOnce_ && !InState(csLoading))
         PlaceForFirstShow();
-    }
     shownOnce_ = shownOnce_ || !InState(csLoading);
     TControl::SetVisible(true);
     if (InState(csLoading)) return;
     ShowingChanged();
+    onScreen_ = true;
+    static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);
+}
+
+void TForm::FitMaximized()
+{
+    // Maximised the classic way: the borders lie just beyond the work area, so the client
+    // area spans its whole width, as the window manager will make it: laid out for that,
+    // the first frame is the final one.
+    const int border = FrameWidth(), caption = std::max(0, FrameTop() - border - (menu_ ? TFrameMetrics::MenuBar : 0));
+    const TRect window = MaximizedWindowRect(caption);
+    SetBounds(window.Left - border, window.Top - caption - border, window.Width() + 2 * border,
+              window.Height() + caption + 2 * border);
+}
+
+void TForm::ShowInWindowState()
+{
+    if (windowState_ == wsMaximized) FitMaximized();
     static_cast<TFormHandle*>(Handle())->ShowWindow(windowState_);
 }
 

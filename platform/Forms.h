@@ -125,6 +125,9 @@ private:
     void PushMinimumSize();
     // Where Position puts the window the first time it is shown.
     void PlaceForFirstShow();
+    void FitMaximized();
+    // A window on the screen takes a new WindowState.
+    void ShowInWindowState();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
@@ -135,6 +138,8 @@ private:
     TWinControl* focusedControl_ = nullptr;
     bool active_ = false;
     bool shownOnce_ = false;
+    // Shown through the native window since it was last hidden.
+    bool onScreen_ = false;
     int pixelsPerInch_ = 96;
     bool autoScroll_ = true;
     bool syncingGeometry_ = false;

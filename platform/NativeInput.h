@@ -42,6 +42,10 @@ std::vector<std::string> NativeMenuBar(TForm* form);
 // Chooses the entry the captions lead to from the menu bar, as a click on it would.
 void NativeMenuChoose(TForm* form, const std::vector<std::string>& path);
 
+// The maximise button of the form's title bar, and whether its window shows maximised.
+void NativeMaximize(TForm* form);
+bool NativeMaximized(TForm* form);
+
 // The system clipboard's text.
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);

@@ -182,6 +182,10 @@ void NativeMenuChoose(TForm* form, const std::vector<std::string>& path)
     if (chosen) chosen->trigger();
 }
 
+void NativeMaximize(TForm* form) { WidgetOf(form)->window()->showMaximized(); }
+
+bool NativeMaximized(TForm* form) { return WidgetOf(form)->window()->isMaximized(); }
+
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 void SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
