@@ -16,19 +16,21 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::StopCalibration()
 {
     if (ChangeButtons)
-        for (const auto& [id, entry] : calibEntries_)
+        ForEachCalibEntry([this](const TCalibEntry& entry) {
             if (TButton* button = entry.CalibButton ? entry.CalibButton() : nullptr) {
                 button->OnClick = OnStartButtonClick;
                 button->SetCaption("Start");
             }
+        });
     SetCalibrating(false);
 }
 
 void TSetupSupporter::ShowChannelText(std::uint8_t channel, const std::string& text)
 {
     const std::string line = "Channel " + std::to_string(channel) + "\t" + text;
-    for (const auto& [id, entry] : calibEntries_)
+    ForEachCalibEntry([&](const TCalibEntry& entry) {
         if (TStrings* list = entry.ChannelList ? entry.ChannelList() : nullptr) list->Put(channel, line);
+    });
 }
 
 int TSetupSupporter::AddCalibEntry(TCalibEntry entry)
@@ -42,6 +44,18 @@ void TSetupSupporter::RemoveCalibEntry(int id)
     std::erase_if(calibEntries_, [id](const auto& e) { return e.first == id; });
 }
 
+void TSetupSupporter::ForEachCalibEntry(const std::function<void(const TCalibEntry&)>& visit)
+{
+    std::vector<int> ids;
+    for (const auto& [id, entry] : calibEntries_) ids.push_back(id);
+    for (const int id : ids) {
+        const auto found = std::ranges::find(calibEntries_, id, &decltype(calibEntries_)::value_type::first);
+        if (found == calibEntries_.end()) continue;
+        const TCalibEntry entry = found->second;
+        visit(entry);
+    }
+}
+
 void TSetupSupporter::Reading()
 {
     if (onBeginCalib_) onBeginCalib_(this);
@@ -52,10 +66,13 @@ void TSetupSupporter::Reading()
         StopCalibration();
         return;
     }
-    for (const auto& [id, entry] : calibEntries_)
+    ForEachCalibEntry([](const TCalibEntry& entry) {
         if (TControl* notice = entry.CalibNotice ? entry.CalibNotice() : nullptr) notice->Hide();
+    });
     bool itsAllBad = true;
-    for (unsigned channel = 0; channel < Channels; ++channel) {
+    // The count is taken once: a handler that changes Channels changes the next reading.
+    const unsigned channels = Channels;
+    for (unsigned channel = 0; channel < channels; ++channel) {
         const std::string text = OnGetCalibString(this, static_cast<std::uint8_t>(channel), itsAllBad);
         ShowChannelText(static_cast<std::uint8_t>(channel), text);
     }

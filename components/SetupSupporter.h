@@ -86,6 +86,9 @@ protected:
 
 private:
     void Reading();
+    // Visits the entries registered when the walk begins that are still registered at their
+    // turn, each through a copy: a lookup may add or remove entries, its own among them.
+    void ForEachCalibEntry(const std::function<void(const TCalibEntry&)>& visit);
     void AddDisplayPCIEntry(TComponent* mainForm);
     // Fills the card list; false when no card was found.
     bool FillCardList();
