@@ -102,9 +102,9 @@ void TSetupSupporter::AddDisplayPCIEntry(TComponent* mainForm)
 
 bool TSetupSupporter::FillCardList()
 {
-    LoadDriverLibrary();
+    LLVXPDRV::LoadDriverLibrary();
     // A driver without the count is a driver that reports no card.
-    const std::int32_t cards = DriverCardCount().value_or(0);
+    const std::int32_t cards = LLVXPDRV::DriverCardCount().value_or(0);
     TStrings& lines = pciForm_->PCIMemo->Lines();
     bool found = false;
     if (cards > 0) {

@@ -5,6 +5,8 @@
 
 #include "Library.h"
 
+namespace LLVXPDRV {
+
 TGetNumCards GetNumCards = nullptr;
 void* QueryCardInfo = nullptr;
 void* QueryBARBase = nullptr;
@@ -110,3 +112,5 @@ std::optional<std::int32_t> DriverCardCount()
     if (!GetNumCards) return std::nullopt;
     return GetNumCards();
 }
+
+}  // namespace LLVXPDRV

@@ -5,7 +5,11 @@
 
 // Run-time binding of the card maker's driver library, "VXPDRV.dll". The program is not
 // linked against it, so it starts and works without it; each entry point below is the
-// address the library exports under that name, or null while unbound or missing.
+// address the library exports under that name, or null while unbound or missing. They live in
+// the unit's namespace: under their bare names they would be the program's own symbols of the
+// library's names, and could stand in for the library's exports.
+
+namespace LLVXPDRV {
 
 using TGetNumCards = std::int32_t (*)();
 
@@ -56,3 +60,5 @@ void LoadDriverLibrary();
 
 // What GetNumCards answers, or nothing when it is not bound: never calls a null entry point.
 std::optional<std::int32_t> DriverCardCount();
+
+}  // namespace LLVXPDRV

@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace LLVXPDRV;
+
 struct BindingCase {
     std::string_view name;
     bool loadable;
@@ -177,6 +179,14 @@ TEST(LibrarySeam, LoadsByBareNameAndKeepsTheNamesToItself)
     EXPECT_NE(GetProcAddress(library, "GetNumCards"), nullptr);
     EXPECT_EQ(GetProcAddress(library, "RelOutPortDWord"), nullptr);
     EXPECT_EQ(dlsym(RTLD_DEFAULT, "GetNumCards"), nullptr) << "its names must not reach the whole process";
+}
+
+// This program exports its own symbols (see tests/CMakeLists.txt), as a program built to be
+// extended does: its references must not answer to the names the library exports.
+TEST(LibrarySeam, TheBindingTakesNoneOfTheLibrarysNames)
+{
+    for (const auto& entry : References())
+        EXPECT_EQ(dlsym(RTLD_DEFAULT, std::string(entry.first).c_str()), nullptr) << entry.first;
 }
 
 TEST(LibrarySeam, NamesThatCannotBeMeantFindNothing)
