@@ -1,6 +1,8 @@
 // The IRQ and filter panels: the combo box and the check boxes agree with their jumpers.
 #include "template.h"
 
+#include <algorithm>
+
 namespace {
 
 // The Tag of a sender that is a component, or -1.
@@ -8,6 +10,13 @@ int SenderTag(TObject* sender)
 {
     const auto* component = dynamic_cast<const TComponent*>(sender);
     return component ? component->Tag() : -1;
+}
+
+// A panel's table stays empty until the panel is first entered.
+template <class Table>
+bool Empty(const Table& table)
+{
+    return std::ranges::all_of(table, [](const auto* entry) { return entry == nullptr; });
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ void TMainForm::IRQBoxChange(TObject*)
 void TMainForm::IRQJumperClick(TObject* sender)
 {
     const auto* jumper = dynamic_cast<const TTwoJumper*>(sender);
-    if (!jumper) return;
+    if (!jumper || Empty(IRQJumpers)) return;
     const int item = jumper->Closed() ? jumper->Tag() : 0;
     IRQBox->SetItemIndex(item >= 0 && item < IRQBox->Items().Count() ? item : 0);
     IRQBoxChange(sender);

@@ -236,4 +236,6 @@ TEST_F(CardOptionsTest, HandlersWaitForTheirPanels)
     EXPECT_FALSE(form->FJ2->Closed());
     form->IRQ3->Click();
     EXPECT_EQ(form->IRQ3->Closed(), true) << "the jumper toggles itself; nothing else follows";
+    EXPECT_EQ(form->IRQBox->ItemIndex(), -1);
+    EXPECT_EQ(form->IRQBox->Text(), "");
 }
