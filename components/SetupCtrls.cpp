@@ -63,7 +63,7 @@ void RegisterRadioPanel()
     TPublished<TRadioPanel> p("TRadioPanel", "TCustomPanel");
     PublishControlBasics(p);
     PublishDblClick(p);
-    PublishAppearance(p);
+    PublishColor(p);
     PublishBevels(p);
     PublishPopupMenu(p);
     PublishBiDiAndCtl3D(p);

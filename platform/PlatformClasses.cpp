@@ -6,9 +6,7 @@ const TEnumNames<TAlign> AlignNames{{"alNone", alNone},     {"alTop", alTop},   
                                     {"alLeft", alLeft},     {"alRight", alRight}, {"alClient", alClient}};
 const TEnumNames<TAnchorKind> AnchorNames{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
 const TEnumNames<TBevelCut> BevelNames{{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
-const TEnumNames<TFormBorderStyle> BorderStyleNames{{"bsNone", bsNone},         {"bsSingle", bsSingle},
-                                                    {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
-                                                    {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+const TEnumNames<TBorderStyle> BorderStyleNames{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
 const TEnumNames<TAlignment> AlignmentNames{{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 
 const TEnumNames<TBiDiMode> BiDiModeNames{{"bdLeftToRight", bdLeftToRight},
@@ -18,6 +16,9 @@ const TEnumNames<TBiDiMode> BiDiModeNames{{"bdLeftToRight", bdLeftToRight},
 
 namespace {
 
+const TEnumNames<TFormBorderStyle> FormBorderStyleNames{{"bsNone", bsNone},         {"bsSingle", bsSingle},
+                                                        {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
+                                                        {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
 const TEnumNames<TWindowState> WindowStateNames{{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
 const TEnumNames<TFormStyle> FormStyleNames{{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm}, {"fsStayOnTop", fsStayOnTop}};
 const TEnumNames<TPosition> PositionNames{{"poDesigned", poDesigned},
@@ -97,7 +98,7 @@ void RegisterPlatformClasses()
         .Int("ClientHeight", &TForm::SetClientHeight, 0, MaxLayoutSize)
         .Int("PixelsPerInch", &TForm::SetPixelsPerInch)
         .Bool("AutoScroll", &TForm::SetAutoScroll)
-        .Enum<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle, BorderStyleNames)
+        .Enum<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle, FormBorderStyleNames)
         .Enum<TFormStyle>("FormStyle", &TForm::SetFormStyle, FormStyleNames)
         .Enum<TPosition>("Position", &TForm::SetPosition, PositionNames)
         .Enum<TWindowState>("WindowState", &TForm::SetWindowState, WindowStateNames)

@@ -21,7 +21,8 @@ constexpr int MaxFontPoints = MaxFontHeight * 72 / 96;
 extern const TEnumNames<TAlign> AlignNames;
 extern const TEnumNames<TAnchorKind> AnchorNames;
 extern const TEnumNames<TBevelCut> BevelNames;
-extern const TEnumNames<TFormBorderStyle> BorderStyleNames;
+// A control's border: none or a single line; the other four styles are a window's.
+extern const TEnumNames<TBorderStyle> BorderStyleNames;
 extern const TEnumNames<TAlignment> AlignmentNames;
 extern const TEnumNames<TBiDiMode> BiDiModeNames;
 extern const TEnumNames<TScrollStyle> ScrollStyleNames;
@@ -76,13 +77,20 @@ TPublished<C>& PublishControlBasics(TPublished<C>& p)
     return p;
 }
 
+// Colour, and whether the font is the parent's.
+template <class C>
+TPublished<C>& PublishColor(TPublished<C>& p)
+{
+    return p.Color("Color", &C::SetColor)
+        .Bool("ParentColor", &C::SetParentColor)
+        .Bool("ParentFont", &C::SetParentFont);
+}
+
 // Colour and font.
 template <class C>
 TPublished<C>& PublishAppearance(TPublished<C>& p)
 {
-    p.Color("Color", &C::SetColor)
-        .Bool("ParentColor", &C::SetParentColor)
-        .Bool("ParentFont", &C::SetParentFont);
+    PublishColor(p);
     using published_detail::FontProperty;
     FontProperty(p, "Name", [](TFont& f, const TLayoutValue& v) { f.Name = v.AsString(); });
     FontProperty(p, "Height", [](TFont& f, const TLayoutValue& v) { f.Height = v.AsInt(-MaxFontHeight, MaxFontHeight); });
@@ -118,7 +126,7 @@ TPublished<C>& PublishBevels(TPublished<C>& p)
         .template Enum<TBevelCut>("BevelOuter", &C::SetBevelOuter, BevelNames)
         .Int("BevelWidth", &C::SetBevelWidth)
         .Int("BorderWidth", &C::SetBorderWidth)
-        .template Enum<TFormBorderStyle>("BorderStyle", &C::SetBorderStyle, BorderStyleNames)
+        .template Enum<TBorderStyle>("BorderStyle", &C::SetBorderStyle, BorderStyleNames)
         .Bool("FullRepaint", &C::SetFullRepaint);
 }
 

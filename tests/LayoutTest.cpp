@@ -301,6 +301,37 @@ TEST(LayoutReader, ValuesBeyondWhatThePropertyHoldsAreErrors)
     ExpectErrors(cases, ReadIntoTestForm);
 }
 
+// A class takes only what it publishes: the four framed styles are a window's, not a control's,
+// and the option panel's font is always its parent's.
+TEST(LayoutReader, ControlsTakeOnlyTheirOwnPropertiesAndValues)
+{
+    const std::vector<ErrorCase> bodies = {
+        {"  object P: TRadioPanel\n    Font.Name = 'Arial'\n  end\n", "T.P.Font.Name: unknown property"},
+        {"  object P: TRadioPanel\n    Font.Style = [fsBold]\n  end\n", "T.P.Font.Style: unknown property"},
+        {"  object P: TRadioPanel\n    BorderStyle = bsDialog\n  end\n", "T.P.BorderStyle: Unknown value \"bsDialog\""},
+        {"  object J: TTwoJumper\n    BorderStyle = bsSizeable\n  end\n", "T.J.BorderStyle: Unknown value \"bsSizeable\""},
+        {"  object J: TTwoJumper\n    BorderStyle = bsSizeToolWin\n  end\n", "T.J.BorderStyle: Unknown value"},
+    };
+    std::vector<ErrorCase> cases;
+    for (const ErrorCase& c : bodies) cases.push_back({"object T: TTestForm\n" + c.text + "end", c.message});
+    ExpectErrors(cases, ReadIntoTestForm);
+
+    TTestForm form(nullptr);
+    ReadLayoutText(form, R"(object T: TTestForm
+  BorderStyle = bsDialog
+  object P: TRadioPanel
+    BorderStyle = bsSingle
+    ParentFont = False
+    object J: TTwoJumper
+      BorderStyle = bsNone
+    end
+  end
+end)");
+    EXPECT_EQ(form.BorderStyle(), bsDialog);
+    EXPECT_EQ(static_cast<TRadioPanel*>(form.FindComponent("P"))->BorderStyle(), bsSingle);
+    EXPECT_EQ(static_cast<TTwoJumper*>(form.FindComponent("J"))->BorderStyle(), bsNone);
+}
+
 TEST(LayoutReader, ValuesAtTheEdgesOfTheirRangesAreRead)
 {
     TTestForm form(nullptr);
