@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "HiddenWindow.h"
+#include "NativeInput.h"
 #include "RichEdit.h"
 #include "Services.h"
 #include "SetupCtrls.h"
@@ -152,28 +153,42 @@ TEST_F(SupporterTest, TheHelpTextExactly)
 {
     CardFormPtr form = MainCardForm();
     TSetupSupporter& sup = *form->sup;
-    const std::string plain = HelpText(sup);
-    const std::string head =
-              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
-              "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
-              "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
-              "{\\b VARNOX RX-4408 Series Settings Program}\\par\\par\\fs24\r\n";
-    EXPECT_EQ(plain.substr(0, head.size()), head);
-    EXPECT_NE(plain.find("once the card is installed. Repeat the {\\cf1 setup circles}"), std::string::npos);
-    EXPECT_NE(plain.find("remain on-screen. You can have all"), std::string::npos);
-    EXPECT_TRUE(plain.ends_with("as you desire.\\par\\par\r\n}"));
-    EXPECT_EQ(plain.find("Note:"), std::string::npos);
-    EXPECT_EQ(plain.find("To see a list"), std::string::npos);
+    // The document around its title, and the two paragraphs that only some cards get.
+    const auto document = [](const std::string& title, const std::string& more) {
+        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
+               "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+               "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
+               "{\\b " + title + " Settings Program}\\par\\par\\fs24\r\n"
+               "This program will help you configure the option jumpers and settings associated with this product. "
+               "You should have the product in-hand when first using this program.\\par\\par\r\n"
+               "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par\r\n"
+               "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard and "
+               "optional features of the product family.\\par\\par\r\n"
+               "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
+               "controlling the hardware device. Run this settings program again once the card is installed. "
+               "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform "
+               "the {\\cf3 calibration circles}.\\par\\par\r\n"
+               "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
+               "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain "
+               "on-screen. You can have all or as many of these popups onscreen at the same time as you "
+               "desire.\\par\\par\r\n" +
+               more + "}";
+    };
+    const std::string note =
+        "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the configuration options "
+        "for each port are handled identically; this program only shows the setup once, but you need to perform "
+        "this setup for each group of options on your device.\\par\\par\r\n";
+    const std::string cardList = "To see a list of RX-4408 cards installed, click \"Display RX-4408 Cards Installed\" "
+                                 "under the File menu.\\par\\par\r\n";
+
+    EXPECT_EQ(HelpText(sup), document("VARNOX RX-4408 Series", ""));
     sup.MultiPort = true;
     sup.OnGetCardString = [](TObject*, std::int32_t) { return std::string(); };
-    const std::string full = HelpText(sup);
-    EXPECT_NE(full.find("{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the configuration"),
-              std::string::npos);
-    EXPECT_TRUE(full.ends_with("To see a list of RX-4408 cards installed, click \"Display RX-4408 Cards Installed\" "
-                               "under the File menu.\\par\\par\r\n}"));
-    EXPECT_LT(full.find("Note:"), full.find("To see a list"));
+    EXPECT_EQ(HelpText(sup), document("VARNOX RX-4408 Series", note + cardList));
     sup.CompanyName = "";
-    EXPECT_NE(HelpText(sup).find("{\\b  RX-4408 Series"), std::string::npos);
+    sup.MultiPort = false;
+    sup.OnGetCardString = nullptr;
+    EXPECT_EQ(HelpText(sup), document(" RX-4408 Series", ""));
     EXPECT_NE(SupportText(sup).find("assistance, and  stands ready"), std::string::npos);
     EXPECT_NE(SupportText(sup).find("have the  product manual"), std::string::npos);
 }
@@ -243,6 +258,25 @@ TEST_F(SupporterTest, HelpDialogGeometryAndScaling)
     help->Show();
     EXPECT_EQ(help->Left(), form->Left() + (form->Width() - help->Width()) / 2);
     EXPECT_EQ(help->Top(), form->Top() + (form->Height() - help->Height()) / 2);
+}
+
+// The Help menu shows the dialog while it is up: a window the user maximised stays so, and the
+// window state set by code still takes effect.
+TEST_F(SupporterTest, ShowingTheHelpDialogAgainKeepsWhatTheUserMadeOfIt)
+{
+    CardFormPtr form = MainCardForm();
+    form->sup->BuildDialogs();
+    THelpForm* help = form->sup->HelpForm();
+    help->Show();
+    NativeMaximize(help);
+    help->SetVisible(true);
+    EXPECT_TRUE(NativeMaximized(help));
+    help->Show();
+    EXPECT_TRUE(NativeMaximized(help));
+    help->SetWindowState(wsMaximized);
+    EXPECT_TRUE(NativeMaximized(help));
+    help->SetWindowState(wsNormal);
+    EXPECT_FALSE(NativeMaximized(help));
 }
 
 TEST_F(SupporterTest, StartAndEscOpenTheFirstCirclePinned)
@@ -352,6 +386,66 @@ TEST_F(CalibrationTest, AReadingWithOnePlausibleChannel)
     EXPECT_FALSE(notice->Visible());
     EXPECT_TRUE(sup.Calibrating());
     EXPECT_EQ(TimerCount(sup.WindowHandle()), 1) << "the next reading follows";
+}
+
+TEST_F(CalibrationTest, AReadingKeepsTheChannelCountItBeganWith)
+{
+    for (const int changedTo : {2, 12}) {
+        asked.clear();
+        sup.Channels = 8;
+        sup.OnGetCalibString = [&](TObject*, std::uint8_t ch, bool& bad) {
+            asked.push_back(ch);
+            sup.Channels = static_cast<std::uint8_t>(changedTo);
+            bad = false;
+            return std::string("v");
+        };
+        sup.SetCalibrating(true);
+        TickOf(sup);
+        EXPECT_EQ(asked, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7})) << changedTo;
+        EXPECT_TRUE(boxes.empty());
+        sup.SetCalibrating(false);
+    }
+}
+
+// A walk over the entries goes on with those registered when it began and still registered at
+// their turn; those registered meanwhile take part from the next walk.
+TEST_F(CalibrationTest, LookupsMayAddAndRemoveEntriesMeanwhile)
+{
+    auto* skipped = new TMemo(form.get());
+    auto* added = new TMemo(form.get());
+    for (TMemo* memo : {skipped, added}) memo->Lines().Assign(std::vector<std::string>(8, "-"));
+    auto* skippedButton = new TButton(form.get());
+    skippedButton->SetCaption("Stop");
+    // An entry whose first lookup takes it and the entry after it off, and registers enough
+    // entries for the list to move.
+    int restless = 0, victim = 0;
+    const auto upset = [&] {
+        sup.RemoveCalibEntry(restless);
+        sup.RemoveCalibEntry(victim);
+        for (int i = 0; i < 16; ++i) sup.AddCalibEntry({[added] { return &added->Lines(); }, nullptr, nullptr});
+    };
+    const auto arm = [&] {
+        restless = sup.AddCalibEntry({[&]() -> TStrings* { upset(); return nullptr; },
+                                      [&]() -> TButton* { upset(); return nullptr; },
+                                      [&]() -> TControl* { upset(); return nullptr; }});
+        victim = sup.AddCalibEntry({[skipped] { return &skipped->Lines(); }, [skippedButton] { return skippedButton; }, nullptr});
+    };
+
+    arm();
+    Plausible(5);
+    sup.SetCalibrating(true);
+    TickOf(sup);
+    EXPECT_EQ(list->Lines()[7], "Channel 7\tv7");
+    EXPECT_EQ(skipped->Lines()[0], "-");
+    EXPECT_EQ(added->Lines()[0], "Channel 0\tv0");
+    EXPECT_EQ(added->Lines()[7], "Channel 7\tv7");
+    EXPECT_TRUE(boxes.empty());
+
+    arm();
+    sup.StopCalibration();
+    EXPECT_EQ(button->Caption(), "Start");
+    EXPECT_EQ(skippedButton->Caption(), "Stop");
+    EXPECT_FALSE(sup.Calibrating());
 }
 
 TEST_F(CalibrationTest, FailuresAskAndStop)
