@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Sourced by the end-to-end scripts: what is on the virtual display, seen from outside, and
+# waiting for it instead of sleeping.
+
+# The ids of the shown windows of exactly that title, one a line.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+window_named() { windows_named "$1" | head -n 1; }
+window_shown() { [ -n "$(window_named "$1")" ]; }
+window_gone() { [ -z "$(window_named "$1")" ]; }
+
+# Runs the command until it succeeds, for at most the given seconds.
+eventually() {
+  local limit=$1 start=$SECONDS
+  shift
+  until "$@"; do
+    [ $((SECONDS - start)) -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+wait_window() { eventually "${2:-10}" window_shown "$1"; }
+wait_gone() { eventually "${2:-10}" window_gone "$1"; }
+
+# Where a window's client area lies on the screen, and its size: X Y WIDTH HEIGHT.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {print x, y, w, h}'
+}
+
+# A drop-down menu is up: Qt's menu windows carry the program's name, and the window manager
+# does not frame them, so they are children of the root window.
+menu_shown() {
+  local id
+  for id in $(xwininfo -root -children | awk '$2 == "\"Settings\":" {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
+  done
+  return 1
+}
