@@ -7,20 +7,12 @@ set -euo pipefail
 program_path=$1
 out=$2
 mkdir -p "$out"
-. "$(dirname "$0")/../../scripts/virtual-display.sh"
+here=$(dirname "$0")
+. "$here/../../scripts/virtual-display.sh"
+. "$here/windows.sh"
 start_virtual_display 2048 1536
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_window() {
-  for _ in $(seq 60); do [ -n "$(window_named "$1")" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 60); do [ -z "$(window_named "$1")" ] && return 0; sleep 0.1; done
-  return 1
-}
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 # The share of the pixels of a screen part that a picture doubled from half the resolution
 # would not have: 0 for doubled pixels. PART is WxH+X+Y with even X and Y.
 undoubled() {
@@ -35,7 +27,9 @@ undoubled() {
 QT_SCALE_FACTOR=2 "$program_path" &
 program=$!
 trap 'kill $program 2>/dev/null || true; kill $display_pids 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name '^Setup$' | head -n 1) || fail "no window titled Setup"
+wait_window Setup 20 || fail "no window titled Setup"
+window=$(window_named Setup)
+eventually 10 eval '[ "$(geometry "$window" | cut -d " " -f 3)" = 2048 ]' || true
 X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
 Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
 WIDTH=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
@@ -49,15 +43,18 @@ xdotool windowactivate --sync "$(window_named "Instructions for Settings utility
 wait_window "Base Address" || fail "Start did not open the Base Address popup"
 xdotool windowactivate --sync "$(window_named "Base Address")" key alt+F4
 wait_gone "Base Address" || fail "the close box did not hide the popup"
-sleep 0.5
-import -window root "$out/screen.png"
 
 # The photograph: 400 by 400 logical pixels, 800 by 800 device pixels, centred across.
 menu=$((19 * 2))
 top=$((menu + 80))
-set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
-  -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
-w=$1 h=$2 px=$3 py=$(($4 + top - menu))
+measure_photograph() {
+  import -window root "$out/screen.png"
+  set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
+    -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
+  w=$1 h=$2 px=$3 py=$(($4 + top - menu))
+  [ "$w" -eq 800 ] && [ "$h" -eq 800 ]
+}
+eventually 5 measure_photograph || true
 echo "photograph at $px,$py size ${w}x$h in the client area"
 [ "$w" -eq 800 ] && [ "$h" -eq 800 ] || fail "the photograph is ${w}x$h, not 800x800"
 [ $((px - (WIDTH - 800) / 2)) -ge -16 ] && [ $((px - (WIDTH - 800) / 2)) -le 16 ] || fail "the photograph is not centred ($px)"
@@ -71,24 +68,31 @@ awk -v s="$photo" 'BEGIN { exit !(s > 0.3) }' || fail "the photograph is doubled
 # coordinates stand for the screen's, and the popup's client lies inside its frame of 3 by 18.
 xdotool mousemove $((board_x + 2 * (71 + 49))) $((board_y + 2 * (106 + 14)))
 wait_window "Base Address" || fail "hovering the base address circle opened no popup"
-sleep 0.5
-import -window root "$out/hover-base.png"
-set -- $(geometry "$(window_named "Base Address")")
 expect_x=$((px + 2 * (278 - 158 + 3))) expect_y=$((py + 2 * (280 - 18 + 18)))
+# Placed, and its jumpers and the lit ring painted at the device resolution.
+hover_painted() {
+  read -r popup_x popup_y _ < <(geometry "$(window_named "Base Address")")
+  import -window root "$out/hover-base.png"
+  jumpers=$(undoubled "$out/hover-base.png" "$((2 * 136))x$((2 * 48))+$((popup_x / 2 * 2 + 2 * 16))+$((popup_y / 2 * 2 + 2 * 50))")
+  ring=$(undoubled "$out/hover-base.png" "$((2 * 98))x$((2 * 29))+$((board_x + 2 * 71))+$((board_y + 2 * 106))")
+  [ $((popup_x - expect_x)) -ge -8 ] && [ $((popup_x - expect_x)) -le 8 ] &&
+    [ $((popup_y - expect_y)) -ge -8 ] && [ $((popup_y - expect_y)) -le 8 ] &&
+    awk -v j="$jumpers" -v r="$ring" 'BEGIN { exit !(j > 0.02 && r > 0.3) }'
+}
+eventually 5 hover_painted || true
+set -- "$popup_x" "$popup_y"
 echo "popup client at $1,$2; the panel's place: $expect_x,$expect_y"
 [ $(($1 - expect_x)) -ge -8 ] && [ $(($1 - expect_x)) -le 8 ] || fail "the popup is not where the panel was laid out (x $1)"
 [ $(($2 - expect_y)) -ge -8 ] && [ $(($2 - expect_y)) -le 8 ] || fail "the popup is not where the panel was laid out (y $2)"
 # Its jumpers and their labels: the eight address jumpers lie 60 to 96 logical pixels down.
-jumpers=$(undoubled "$out/hover-base.png" "$((2 * 136))x$((2 * 48))+$(($1 / 2 * 2 + 2 * 16))+$(($2 / 2 * 2 + 2 * 50))")
 echo "jumper panel: $jumpers of its pixels are not doubled"
 awk -v s="$jumpers" 'BEGIN { exit !(s > 0.02) }' || fail "the jumpers are doubled from 1x ($jumpers)"
 # A lit ring is drawn on the device grid too.
-ring=$(undoubled "$out/hover-base.png" "$((2 * 98))x$((2 * 29))+$((board_x + 2 * 71))+$((board_y + 2 * 106))")
 echo "lit ring: $ring of its pixels are not doubled"
 awk -v s="$ring" 'BEGIN { exit !(s > 0.3) }' || fail "the lit ring is doubled from 1x ($ring)"
 
 xdotool windowactivate --sync "$window" key alt+f
-sleep 0.5
+eventually 5 menu_shown || fail "Alt+F opened no menu"
 xdotool key e
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 code=0

@@ -11,7 +11,9 @@ if ! compgen -G "$plugins/libqwayland-*.so" >/dev/null; then
   exit 77
 fi
 mkdir -p "$out"
-. "$(dirname "$0")/../../scripts/virtual-display.sh"
+here=$(dirname "$0")
+. "$here/../../scripts/virtual-display.sh"
+. "$here/windows.sh"
 start_virtual_display 1024 768
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,11 +21,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-settings-test \
   QT_LOGGING_RULES="qt.qpa.plugin=true" "$program_path" 2>"$out/qt.log" &
 program=$!
-window=$(timeout 20 xdotool search --sync --name '^Setup$' | head -n 1) || fail "no window titled Setup"
-[ -n "$window" ] || fail "no window titled Setup"
-sleep 1
+wait_window Setup 20 || fail "no window titled Setup"
+window=$(window_named Setup)
+# Start-up is over once the help dialog has come: it would take the keys.
+wait_window "Instructions for Settings utility" || fail "the help dialog did not come"
 xdotool windowactivate --sync "$window" key alt+f
-sleep 0.3
+eventually 5 menu_shown || fail "Alt+F opened no menu"
 xdotool key e
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end from File, Exit"
 code=0
