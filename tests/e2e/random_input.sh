@@ -125,8 +125,10 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
   for _ in $(seq 25); do action; done
   echo "batch $batch: ${actions[*]}" >>"$out/actions.log"
   xdotool "${actions[@]}" || fail "xdotool refused the batch"
+  # The program takes in the batch; what it shows then is what is checked.
   sleep 0.3
   check
+  # A look at the screen mid-run, for a person.
   [ "$batch" -ne 3 ] || import -window root "$out/batch3.png"
 done
 echo "$batch batches sent"
