@@ -1,5 +1,5 @@
 // The supporter's work: building every dialog at the first idle moment, the help text read
-// and laid out, and one calibration reading.
+// alone and laid out, and one calibration reading.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,6 +41,15 @@ void BuildDialogs(benchmark::State& state)
     }
 }
 BENCHMARK(BuildDialogs)->Unit(benchmark::kMillisecond);
+
+void HelpTextRead(benchmark::State& state)
+{
+    TSetupSupporter* supporter = nullptr;
+    auto form = MainFormWithSupporter(supporter);
+    const std::string rtf = HelpText(*supporter);
+    for (auto _ : state) benchmark::DoNotOptimize(ParseRichText(rtf));
+}
+BENCHMARK(HelpTextRead)->Unit(benchmark::kMicrosecond);
 
 void HelpTextReadAndLaidOut(benchmark::State& state)
 {

@@ -25,18 +25,7 @@ void RegisterBoardImage()
             TPicture picture;
             picture.LoadFromFramedData(v.AsBytes());
             image.SetPicture(picture);
-        })
-        .Defaults({{"CenterOnForm", "True"},
-                   {"Scale", "True"},
-                   {"Align", "alNone"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"AutoSize", "True"},
-                   {"Center", "False"},
-                   {"Enabled", "True"},
-                   {"ParentShowHint", "True"},
-                   {"Stretch", "False"},
-                   {"Transparent", "False"},
-                   {"Visible", "True"}});
+        });
 }
 
 void RegisterBoardHighlight()
@@ -48,14 +37,7 @@ void RegisterBoardHighlight()
         .Bool("CreatePopup", &TBoardHighlight::SetCreatePopup)
         .Enum<THighlightType>("HighlightType", &TBoardHighlight::SetHighlightType, types)
         .Ref<TRadioPanel>("RadioPanel", &TBoardHighlight::SetRadioPanel)
-        .String("Title", &TBoardHighlight::SetTitle)
-        .Defaults({{"CreatePopup", "True"},
-                   {"HighlightType", "htSettings"},
-                   {"Align", "alNone"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"Enabled", "True"},
-                   {"ParentShowHint", "True"},
-                   {"Visible", "True"}});
+        .String("Title", &TBoardHighlight::SetTitle);
 }
 
 void RegisterRadioPanel()
@@ -76,27 +58,7 @@ void RegisterRadioPanel()
         .Set<TAnchorKind>("FinalAnchors", &TRadioPanel::SetFinalAnchors, AnchorNames)
         .Event<TNotifyEvent>("OnRadioChange", &TRadioPanel::OnRadioChange)
         .Event<TNotifyEvent>("OnActivate", &TRadioPanel::OnActivate)
-        .Event<TNotifyEvent>("OnDeactivate", &TRadioPanel::OnDeactivate)
-        .Defaults({{"ParentBiDiMode", "True"},
-                   {"ParentCtl3D", "True"},
-                   {"RadioEnabled", "False"},
-                   {"MemoHeight", "58"},
-                   {"Align", "alNone"},
-                   {"FinalAnchors", "[akLeft, akTop]"},
-                   {"BevelInner", "bvNone"},
-                   {"BevelOuter", "bvRaised"},
-                   {"BevelWidth", "1"},
-                   {"BorderWidth", "0"},
-                   {"BorderStyle", "bsNone"},
-                   {"Color", "clBtnFace"},
-                   {"Enabled", "True"},
-                   {"FullRepaint", "True"},
-                   {"ParentColor", "False"},
-                   {"ParentFont", "True"},
-                   {"ParentShowHint", "True"},
-                   {"TabOrder", "-1"},
-                   {"TabStop", "False"},
-                   {"Visible", "False"}});
+        .Event<TNotifyEvent>("OnDeactivate", &TRadioPanel::OnDeactivate);
 }
 
 void RegisterTwoJumper()
@@ -111,18 +73,7 @@ void RegisterTwoJumper()
         .Color("PinColor", &TTwoJumper::SetPinColor)
         .Color("JumperColor", &TTwoJumper::SetJumperColor)
         .Enum<TOrientationType>("Orientation", &TTwoJumper::SetOrientation, orientations)
-        .Enum<TBorderStyle>("BorderStyle", &TTwoJumper::SetBorderStyle, BorderStyleNames)
-        .Defaults({{"Closed", "False"},
-                   {"BaseColor", "8421504"},
-                   {"PinColor", "65535"},
-                   {"JumperColor", "128"},
-                   {"Orientation", "otUp"},
-                   {"BorderStyle", "bsSingle"},
-                   {"Align", "alNone"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"Enabled", "True"},
-                   {"ParentShowHint", "True"},
-                   {"Visible", "True"}});
+        .Enum<TBorderStyle>("BorderStyle", &TTwoJumper::SetBorderStyle, BorderStyleNames);
 }
 
 void RegisterSetupSupporter()

@@ -13,7 +13,6 @@ TClassInfo& TClassRegistry::Register(const std::string& name, const std::string&
 {
     auto& slot = classes_[name];
     if (!slot) slot = std::make_unique<TClassInfo>();
-    slot->name = name;
     slot->base = Find(baseName);
     slot->create = std::move(create);
     return *slot;
@@ -32,19 +31,4 @@ const TPropertySetter* TClassInfo::FindProperty(std::string_view property) const
         if (it != c->properties.end()) return &it->second;
     }
     return nullptr;
-}
-
-const std::string* TClassInfo::DeclaredDefault(std::string_view property) const
-{
-    for (const TClassInfo* c = this; c; c = c->base) {
-        auto it = c->defaults.find(property);
-        if (it != c->defaults.end()) return &it->second;
-    }
-    return nullptr;
-}
-
-bool TClassInfo::IsStored(std::string_view property, std::string_view value) const
-{
-    const std::string* declared = DeclaredDefault(property);
-    return !declared || *declared != value;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,18 +28,12 @@ public:
 using TPropertySetter = std::function<void(TComponent&, const TLayoutValue&, TReadContext&)>;
 
 struct TClassInfo {
-    std::string name;
     const TClassInfo* base = nullptr;
     std::function<TComponent*(TComponent* owner)> create;  // empty for abstract classes
     std::map<std::string, TPropertySetter, std::less<>> properties;
-    // Declared defaults, in layout syntax: a layout holds a property only when it differs.
-    std::map<std::string, std::string, std::less<>> defaults;
 
     // Looked up through the base classes.
     const TPropertySetter* FindProperty(std::string_view property) const;
-    const std::string* DeclaredDefault(std::string_view property) const;
-    // Whether a layout writer stores this value: not when it is the declared default.
-    bool IsStored(std::string_view property, std::string_view value) const;
 };
 
 class TClassRegistry {
@@ -82,11 +75,6 @@ public:
         info_.properties[property] = [set](TComponent& c, const TLayoutValue& v, TReadContext& context) {
             set(static_cast<C&>(c), v, context);
         };
-        return *this;
-    }
-    TPublished& Defaults(std::initializer_list<std::pair<const char*, const char*>> defaults)
-    {
-        for (const auto& [property, value] : defaults) info_.defaults[property] = value;
         return *this;
     }
     TPublished& Int(const std::string& property, void (C::*set)(int))

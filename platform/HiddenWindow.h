@@ -22,6 +22,3 @@ bool KillTimer(HWND window, unsigned id);
 std::intptr_t DefWindowProc(HWND window, unsigned msg, std::intptr_t wParam, std::intptr_t lParam);
 // The timers currently running on a window.
 int TimerCount(HWND window);
-
-// For tests: refuse every timer from now on, as a system out of timers would.
-void SetTimersRefused(bool refused);

@@ -162,15 +162,7 @@ TPublished<C>& PublishNative(TPublished<C>& p)
     PublishControlBasics(p);
     PublishAnchors(p);
     PublishAppearance(p);
-    return PublishFocus(p).Defaults({{"Align", "alNone"},
-                                     {"Anchors", "[akLeft, akTop]"},
-                                     {"Enabled", "True"},
-                                     {"ParentColor", "False"},
-                                     {"ParentFont", "True"},
-                                     {"ParentShowHint", "True"},
-                                     {"TabOrder", "-1"},
-                                     {"TabStop", "True"},
-                                     {"Visible", "True"}});
+    return PublishFocus(p);
 }
 
 // The multi-line editors' options.
@@ -179,8 +171,7 @@ TPublished<C>& PublishMemoOptions(TPublished<C>& p)
 {
     return p.Bool("ReadOnly", &C::SetReadOnly)
         .template Enum<TScrollStyle>("ScrollBars", &C::SetScrollBars, ScrollStyleNames)
-        .Bool("WordWrap", &C::SetWordWrap)
-        .Defaults({{"ReadOnly", "False"}, {"ScrollBars", "ssNone"}, {"WordWrap", "True"}});
+        .Bool("WordWrap", &C::SetWordWrap);
 }
 
 // The keyboard: tab order and focus events.

@@ -5,7 +5,7 @@ void TRichEdit::LoadFromRtf(const std::string& rtf)
     TRichText content = ParseRichText(rtf);
     rtf_ = rtf;
     content_ = std::move(content);
-    if (auto* h = NativeHandle<TRichEditHandle>()) h->SetRichText(rtf_);
+    if (auto* h = NativeHandle<TRichEditHandle>()) h->SetRichText(content_);
 }
 
 std::unique_ptr<TWinHandle> TRichEdit::CreateHandle() { return NewRichEditHandle(this); }
@@ -13,5 +13,5 @@ std::unique_ptr<TWinHandle> TRichEdit::CreateHandle() { return NewRichEditHandle
 void TRichEdit::InitializeHandle()
 {
     TCustomMemo::InitializeHandle();
-    NativeHandle<TRichEditHandle>()->SetRichText(rtf_);
+    NativeHandle<TRichEditHandle>()->SetRichText(content_);
 }

@@ -8,8 +8,8 @@
 
 class TRichEditHandle : public TMemoHandle {
 public:
-    // Replaces the widget's content with what the RTF shows.
-    virtual void SetRichText(const std::string& rtf) = 0;
+    // Replaces the widget's content with the text as read.
+    virtual void SetRichText(const TRichText& text) = 0;
 };
 
 // A text control that shows formatted text loaded from RTF. The control keeps the RTF, so a

@@ -9,6 +9,6 @@ void RegisterRichEdit()
     // The base classes must be known first.
     RegisterPlatformClasses();
     TPublished<TRichEdit> p("TRichEdit", "TWinControl");
-    PublishNative(p).Defaults({{"Color", "clWindow"}});
+    PublishNative(p);
     PublishMemoOptions(p);
 }

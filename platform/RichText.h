@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,8 @@ class ERichTextError : public Exception {
     using Exception::Exception;
 };
 
-// A stretch of text in one character format, as the rich-text control holds it.
-struct TRichTextRun {
-    std::string Text;  // UTF-8; a line break inside a paragraph is "\n"
+// How a stretch of rich text looks.
+struct TRichTextFormat {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
@@ -21,16 +21,29 @@ struct TRichTextRun {
     // Text without a colour of its own is shown in the window text colour.
     TColor Color = clWindowText;
     std::string FontName;  // empty: the control's font
+    friend bool operator==(const TRichTextFormat&, const TRichTextFormat&) = default;
+};
+
+// A stretch of text in one character format, as the rich-text control holds it.
+struct TRichTextRun : TRichTextFormat {
+    std::string Text;  // UTF-8; a line break inside a paragraph is "\n"
     friend bool operator==(const TRichTextRun&, const TRichTextRun&) = default;
 };
 
 struct TRichTextParagraph {
     std::vector<TRichTextRun> Runs;
+    // The format of the mark that ends the paragraph, which gives an empty paragraph its
+    // height. A last paragraph without a mark of its own has the one before it; in text
+    // without marks there is none, and the control's font applies.
+    std::optional<TRichTextFormat> Mark;
     std::string Text() const;
 };
 
 struct TRichText {
     std::vector<TRichTextParagraph> Paragraphs;
+    // A mark ends the last paragraph, so the control shows an empty line after it, in the
+    // last paragraph's mark format.
+    bool EndsWithMark = false;
     // Every paragraph's runs, in reading order.
     std::vector<TRichTextRun> Runs() const;
     std::vector<std::string> ParagraphTexts() const;

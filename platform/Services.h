@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Types.h"
 
-// Platform services, each with a seam so tests can stand in for the machine.
+// Platform services. Tests stand in for the machine through Testing.h.
 
 TPoint GetCursorPos();
-void SetCursorPosHook(std::function<TPoint()> hook);
 
 class TForm;
 
@@ -30,8 +28,6 @@ TRect WorkAreaRect();
 // many device pixels (managers draw frames in device pixels, whatever our ratio), in logical
 // pixels as the window will report it.
 TRect MaximizedWindowRect(int caption);
-void OverrideScreen(const TRect& screen, const TRect& workArea);
-void RestoreScreen();
 
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_OKCANCEL = 0x0001;
@@ -52,6 +48,5 @@ constexpr int IDRETRY = 4;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// A modal message box for people; tests answer it through the hook.
+// A modal message box for people; tests answer it through Testing.h.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
-void SetMessageBoxHook(std::function<int(const std::string& text, const std::string& caption, unsigned flags)> hook);

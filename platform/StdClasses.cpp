@@ -16,8 +16,7 @@ void RegisterButton()
     PublishNative(p)
         .String("Caption", &TButton::SetCaption)
         .Bool("Default", &TButton::SetDefault)
-        .Bool("Cancel", &TButton::SetCancel)
-        .Defaults({{"Default", "False"}, {"Cancel", "False"}, {"Color", "clBtnFace"}});
+        .Bool("Cancel", &TButton::SetCancel);
 }
 
 void RegisterEdit()
@@ -27,8 +26,7 @@ void RegisterEdit()
     PublishDblClick(p)
         .String("Text", &TEdit::SetText)
         .Event<TNotifyEvent>("OnChange", &TEdit::OnChange)
-        .Event<TKeyPressEvent>("OnKeyPress", &TEdit::OnKeyPress)
-        .Defaults({{"Color", "clWindow"}});
+        .Event<TKeyPressEvent>("OnKeyPress", &TEdit::OnKeyPress);
 }
 
 void RegisterMemo()
@@ -37,8 +35,7 @@ void RegisterMemo()
     PublishNative(p);
     PublishDblClick(p)
         .Custom("Lines.Strings",
-                [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); })
-        .Defaults({{"Color", "clWindow"}});
+                [](TMemo& memo, const TLayoutValue& v, TReadContext&) { memo.Lines().Assign(v.AsStrings()); });
     PublishMemoOptions(p);
 }
 
@@ -51,8 +48,7 @@ void RegisterComboBox()
                 [](TComboBox& combo, const TLayoutValue& v, TReadContext&) { combo.Items().Assign(v.AsStrings()); })
         .Int("ItemHeight", &TComboBox::SetItemHeight, 0, MaxLayoutSize)
         .String("Text", &TComboBox::SetText)
-        .Event<TNotifyEvent>("OnChange", &TComboBox::OnChange)
-        .Defaults({{"Color", "clWindow"}});
+        .Event<TNotifyEvent>("OnChange", &TComboBox::OnChange);
 }
 
 void RegisterCheckBox()
@@ -61,8 +57,7 @@ void RegisterCheckBox()
     PublishNative(p)
         .String("Caption", &TCheckBox::SetCaption)
         .Bool("Checked", &TCheckBox::SetChecked)
-        .Enum<TCheckBoxState>("State", &TCheckBox::SetState, CheckBoxStateNames)
-        .Defaults({{"Checked", "False"}, {"State", "cbUnchecked"}, {"Color", "clBtnFace"}});
+        .Enum<TCheckBoxState>("State", &TCheckBox::SetState, CheckBoxStateNames);
 }
 
 void RegisterLabel()
@@ -76,18 +71,7 @@ void RegisterLabel()
         .Bool("AutoSize", &TLabel::SetAutoSize)
         .Bool("WordWrap", &TLabel::SetWordWrap)
         .Enum<TAlignment>("Alignment", &TLabel::SetAlignment, AlignmentNames)
-        .Bool("Transparent", &TLabel::SetTransparent)
-        .Defaults({{"Align", "alNone"},
-                   {"Alignment", "taLeftJustify"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"AutoSize", "True"},
-                   {"Enabled", "True"},
-                   {"ParentColor", "True"},
-                   {"ParentFont", "True"},
-                   {"ParentShowHint", "True"},
-                   {"Transparent", "False"},
-                   {"Visible", "True"},
-                   {"WordWrap", "False"}});
+        .Bool("Transparent", &TLabel::SetTransparent);
 }
 
 void RegisterStatusBar()
@@ -98,17 +82,7 @@ void RegisterStatusBar()
     PublishAppearance(p)
         .Bool("SimplePanel", &TStatusBar::SetSimplePanel)
         .String("SimpleText", &TStatusBar::SetSimpleText)
-        .Bool("SizeGrip", &TStatusBar::SetSizeGrip)
-        .Defaults({{"Align", "alBottom"},
-                   {"Anchors", "[akLeft, akTop]"},
-                   {"Color", "clBtnFace"},
-                   {"Enabled", "True"},
-                   {"ParentColor", "False"},
-                   {"ParentFont", "True"},
-                   {"ParentShowHint", "True"},
-                   {"SimplePanel", "False"},
-                   {"SizeGrip", "True"},
-                   {"Visible", "True"}});
+        .Bool("SizeGrip", &TStatusBar::SetSizeGrip);
 }
 
 }  // namespace

@@ -74,12 +74,6 @@ public:
     {
         for (E e : items) bits_ |= Bit(e);
     }
-    static constexpr TSet FromBits(std::uint32_t bits)
-    {
-        TSet s;
-        s.bits_ = bits;
-        return s;
-    }
 
     constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
     constexpr TSet& Include(E e)
@@ -93,7 +87,6 @@ public:
         return *this;
     }
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr std::uint32_t Bits() const { return bits_; }
     friend constexpr bool operator==(TSet, TSet) = default;
 
 private:

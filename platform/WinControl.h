@@ -64,7 +64,6 @@ public:
     // client origin lies at origin: background, own Paint, graphic children; nothing else changes.
     virtual void PaintWindow(TBitmap& surface, TPoint origin, const TRect& area);
     virtual bool OwnPainted() const { return false; }
-    bool PaintPending() const { return paintPending_; }
 
     // Mouse input from the native window, in client coordinates; routed to the graphic child
     // under the mouse (the last in Controls first) or kept by this control.

@@ -4,6 +4,7 @@
 #include "Jpeg.h"
 #include "Services.h"
 #include "template.h"
+#include "Testing.h"
 
 namespace {
 

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "ErrorBoxes.h"
 #include "LLVXPDRV.h"
 #include "Library.h"
 #include "Services.h"
+#include "Testing.h"
 
 namespace {
 
@@ -208,6 +210,7 @@ TEST(LibrarySeam, NamesThatCannotBeMeantFindNothing)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    FailTestsOnMessageBoxes();
     if (argc > 1) {
         const auto found = std::find_if(std::begin(Cases), std::end(Cases),
                                         [&](const BindingCase& c) { return c.name == argv[1]; });

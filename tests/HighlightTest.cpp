@@ -6,6 +6,7 @@
 #include "SetupCtrls.h"
 #include "ShadeRing.h"
 #include "StdCtrls.h"
+#include "Testing.h"
 
 namespace {
 

@@ -209,11 +209,6 @@ TEST(RadioPanel, PaintsItsColourAndBevels)
 TEST(RadioPanel, LayoutWithoutBevelOuterGivesTheConstructorsValue)
 {
     RegisterSetupCtrls();
-    const TClassInfo* info = TClassRegistry::Instance().Find("TRadioPanel");
-    ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->IsStored("BevelOuter", "bvRaised")) << "the declared default is not written";
-    EXPECT_TRUE(info->IsStored("BevelOuter", "bvNone"));
-
     struct TPanelForm : TForm {
         SETTINGS_CLASS(TPanelForm)
         explicit TPanelForm(TComponent* owner) : TForm(owner) { TPublished<TPanelForm>("TPanelForm", "TForm"); }

@@ -213,6 +213,32 @@ TEST(RichText, SplitsParagraphsAndSurvivesDamage)
     }
 }
 
+// A paragraph's mark keeps the format in force at its \par, which gives an empty line its height.
+TEST(RichText, ParagraphMarksKeepTheFormatOfTheirPar)
+{
+    struct MarksCase {
+        const char* name;
+        std::string rtf;
+        std::vector<std::optional<double>> markSizes;
+        bool endsWithMark;
+    };
+    const MarksCase cases[] = {
+        {"text without marks: the control's font", "{\\rtf1 a}", {std::nullopt}, false},
+        {"the text after the last mark keeps it", "{\\rtf1\\fs60 a\\par\\fs20\\par b}", {30, 10, 10}, false},
+        {"a mark at the end leaves an empty line", "{\\rtf1 a\\fs40\\par}", {20}, true},
+        {"a group's format ends before the mark after it", "{\\rtf1{\\fs40 a}\\par}", {12}, true},
+        {"nothing", "{\\rtf1}", {}, false},
+    };
+    for (const MarksCase& c : cases) {
+        const TRichText text = ParseRichText(c.rtf);
+        std::vector<std::optional<double>> sizes;
+        for (const TRichTextParagraph& paragraph : text.Paragraphs)
+            sizes.push_back(paragraph.Mark ? std::optional(paragraph.Mark->Size) : std::nullopt);
+        EXPECT_EQ(sizes, c.markSizes) << c.name;
+        EXPECT_EQ(text.EndsWithMark, c.endsWithMark) << c.name;
+    }
+}
+
 // Quadratic reading of 20000 runs takes minutes; linear reading a fraction of a second.
 TEST(RichText, ManyShortRunsReadInLinearTime)
 {
@@ -304,6 +330,25 @@ TEST(RichEdit, RefusedTextRaisesAndKeepsTheContent)
     EXPECT_EQ(f.edit->Rtf(), HelpText());
     EXPECT_EQ(f.edit->Content().Paragraphs.size(), 12u);
     EXPECT_GT(CountNear(f.Paint(), Yellow), 20);
+}
+
+int LowestInkRow(const TBitmap& bitmap)
+{
+    for (int y = bitmap.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < bitmap.Width() - 30; ++x)
+            if (Near(bitmap.Pixel(x, y), clBlack, 60)) return y;
+    return -1;
+}
+
+TEST(RichEdit, AnEmptyLineIsAsHighAsItsMark)
+{
+    int lowest[2];
+    for (int large : {0, 1}) {
+        RichEditForm f;
+        f.edit->LoadFromRtf(std::string("{\\rtf1 a\\par") + (large ? "\\fs96" : "") + "\\par\\fs24 b}");
+        lowest[large] = LowestInkRow(f.Paint());
+    }
+    EXPECT_GT(lowest[1], lowest[0] + 20) << "a 48-point empty line pushes the next one down";
 }
 
 TEST(RichEdit, VerticalScrollBarShowsEvenForShortText)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Application.h"
+#include "ErrorBoxes.h"
 #include "Services.h"
 #include "SetupCtrls.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     UseOffscreenDisplay(ScreenWidth, ScreenHeight, {1, 2});
     Application->Initialize();
+    FailTestsOnMessageBoxes();
     const int result = RUN_ALL_TESTS();
     Application->Finalize();
     return result;

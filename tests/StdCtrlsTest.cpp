@@ -426,9 +426,9 @@ TEST(StdCtrlsLayout, BadValuesNameTheirPlace)
     }
 }
 
-TEST(StdCtrlsLayout, DeclaredDefaultsAreWhatNewControlsHave)
+// A layout sets only what differs from these, so every new control must start with them.
+TEST(StdCtrls, NewControlsHaveTheClassicInitialValues)
 {
-    RegisterStdClasses();
     const auto text = [](bool b) { return std::string(b ? "True" : "False"); };
     TButton button(nullptr);
     TEdit edit(nullptr);
@@ -437,36 +437,30 @@ TEST(StdCtrlsLayout, DeclaredDefaultsAreWhatNewControlsHave)
     TLabel label(nullptr);
     TStatusBar bar(nullptr);
     struct Case {
-        const char* className;
         const char* property;
         std::string actual;
+        std::string initial;
     };
     const Case cases[] = {
-        {"TButton", "Default", text(button.Default())},
-        {"TButton", "Cancel", text(button.Cancel())},
-        {"TButton", "TabStop", text(button.TabStop())},
-        {"TButton", "TabOrder", std::to_string(button.TabOrder())},
-        {"TEdit", "Color", edit.Color() == clWindow ? "clWindow" : "?"},
-        {"TMemo", "ReadOnly", text(memo.ReadOnly())},
-        {"TMemo", "WordWrap", text(memo.WordWrap())},
-        {"TMemo", "ScrollBars", memo.ScrollBars() == ssNone ? "ssNone" : "?"},
-        {"TCheckBox", "Checked", text(check.Checked())},
-        {"TCheckBox", "State", check.State() == cbUnchecked ? "cbUnchecked" : "?"},
-        {"TCheckBox", "Color", check.Color() == clBtnFace ? "clBtnFace" : "?"},
-        {"TLabel", "AutoSize", text(label.AutoSize())},
-        {"TLabel", "WordWrap", text(label.WordWrap())},
-        {"TLabel", "Transparent", text(label.Transparent())},
-        {"TLabel", "ParentColor", text(label.ParentColor())},
-        {"TLabel", "Alignment", label.Alignment() == taLeftJustify ? "taLeftJustify" : "?"},
-        {"TStatusBar", "SimplePanel", text(bar.SimplePanel())},
-        {"TStatusBar", "SizeGrip", text(bar.SizeGrip())},
-        {"TStatusBar", "Align", bar.Align() == alBottom ? "alBottom" : "?"},
+        {"TButton.Default", text(button.Default()), "False"},
+        {"TButton.Cancel", text(button.Cancel()), "False"},
+        {"TButton.TabStop", text(button.TabStop()), "True"},
+        {"TButton.TabOrder", std::to_string(button.TabOrder()), "-1"},
+        {"TEdit.Color", edit.Color() == clWindow ? "clWindow" : "?", "clWindow"},
+        {"TMemo.ReadOnly", text(memo.ReadOnly()), "False"},
+        {"TMemo.WordWrap", text(memo.WordWrap()), "True"},
+        {"TMemo.ScrollBars", memo.ScrollBars() == ssNone ? "ssNone" : "?", "ssNone"},
+        {"TCheckBox.Checked", text(check.Checked()), "False"},
+        {"TCheckBox.State", check.State() == cbUnchecked ? "cbUnchecked" : "?", "cbUnchecked"},
+        {"TCheckBox.Color", check.Color() == clBtnFace ? "clBtnFace" : "?", "clBtnFace"},
+        {"TLabel.AutoSize", text(label.AutoSize()), "True"},
+        {"TLabel.WordWrap", text(label.WordWrap()), "False"},
+        {"TLabel.Transparent", text(label.Transparent()), "False"},
+        {"TLabel.ParentColor", text(label.ParentColor()), "True"},
+        {"TLabel.Alignment", label.Alignment() == taLeftJustify ? "taLeftJustify" : "?", "taLeftJustify"},
+        {"TStatusBar.SimplePanel", text(bar.SimplePanel()), "False"},
+        {"TStatusBar.SizeGrip", text(bar.SizeGrip()), "True"},
+        {"TStatusBar.Align", bar.Align() == alBottom ? "alBottom" : "?", "alBottom"},
     };
-    for (const Case& c : cases) {
-        const TClassInfo* info = TClassRegistry::Instance().Find(c.className);
-        ASSERT_TRUE(info) << c.className;
-        const std::string* declared = info->DeclaredDefault(c.property);
-        ASSERT_TRUE(declared) << c.className << "." << c.property;
-        EXPECT_EQ(*declared, c.actual) << c.className << "." << c.property;
-    }
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.initial) << c.property;
 }

@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "SetupCtrls.h"
 #include "StdCtrls.h"
+#include "Testing.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "NativeInput.h"
 #include "Services.h"
 #include "SysUtils.h"
+#include "Testing.h"
 
 namespace {
 

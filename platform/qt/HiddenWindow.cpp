@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../Application.h"
+#include "TestSwitches.h"
 
 struct THiddenWindow : QObject {
     explicit THiddenWindow(TWndMethod m) : method(std::move(m)) {}
@@ -25,19 +26,13 @@ struct THiddenWindow : QObject {
     std::map<unsigned, int> timers;  // our id -> Qt's
 };
 
-namespace {
-
-bool timersRefused = false;
-
-}  // namespace
-
 HWND AllocateHWnd(TWndMethod method) { return new THiddenWindow(std::move(method)); }
 
 void DeallocateHWnd(HWND window) { delete window; }
 
 unsigned SetTimer(HWND window, unsigned id, unsigned milliseconds)
 {
-    if (!window || timersRefused) return 0;
+    if (!window || TestSwitches().refuseTimers) return 0;
     KillTimer(window, id);
     const int qtId = window->startTimer(static_cast<int>(milliseconds));
     if (qtId == 0) return 0;
@@ -58,5 +53,3 @@ bool KillTimer(HWND window, unsigned id)
 std::intptr_t DefWindowProc(HWND, unsigned, std::intptr_t, std::intptr_t) { return 0; }
 
 int TimerCount(HWND window) { return window ? static_cast<int>(window->timers.size()) : 0; }
-
-void SetTimersRefused(bool refused) { timersRefused = refused; }

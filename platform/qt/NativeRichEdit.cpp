@@ -2,7 +2,7 @@
 
 #include "../RichEdit.h"
 #include "NativeControls.h"
-#include "RtfReader.h"
+#include "RichTextDocument.h"
 
 namespace {
 
@@ -13,13 +13,7 @@ public:
         Editor()->document()->setUndoRedoEnabled(false);
     }
 
-    void SetRichText(const std::string& rtf) override
-    {
-        QTextDocument* document = Editor()->document();
-        document->clear();
-        // The control read this RTF before it came here, so it reads again.
-        if (!rtf.empty()) ReadRtf(rtf, *document);
-    }
+    void SetRichText(const TRichText& text) override { ShowRichText(text, *Editor()->document()); }
     void SetReadOnly(bool readOnly) override { Editor()->setReadOnly(readOnly); }
     void SetScrollBars(TScrollStyle scrollBars) override { ApplyScrollBars(Editor(), scrollBars); }
     void SetWordWrap(bool wrap) override { Editor()->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap); }

@@ -24,6 +24,7 @@
 #include "AccessibleControls.h"
 #include "FormWindow.h"
 #include "InputBridge.h"
+#include "TestSwitches.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ char programName[] = "Settings";
 char* arguments[] = {programName, nullptr};
 QApplication* toolkit = nullptr;
 
-std::function<TPoint()> cursorHook;
-std::optional<std::pair<TRect, TRect>> screenOverride;
-std::function<int(const std::string&, const std::string&, unsigned)> messageBoxHook;
 
 bool WindowsOnTheirWay()
 {
@@ -166,23 +164,21 @@ void UseOffscreenDisplay(int width, int height, const std::vector<double>& scale
 
 TPoint GetCursorPos()
 {
-    if (cursorHook) return cursorHook();
+    if (const auto& cursorPos = TestSwitches().cursorPos) return cursorPos();
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
 }
 
-void SetCursorPosHook(std::function<TPoint()> hook) { cursorHook = std::move(hook); }
-
 TRect ScreenRect()
 {
-    if (screenOverride) return screenOverride->first;
+    if (const auto& screen = TestSwitches().screen) return screen->first;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? FromQRect(screen->geometry()) : TRect{0, 0, 1024, 768};
 }
 
 TRect WorkAreaRect()
 {
-    if (screenOverride) return screenOverride->second;
+    if (const auto& screen = TestSwitches().screen) return screen->second;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? FromQRect(screen->availableGeometry()) : TRect{0, 0, 1024, 768};
 }
@@ -191,19 +187,19 @@ TRect MaximizedWindowRect(int caption)
 {
     const TRect area = WorkAreaRect();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double scale = screen && !screenOverride ? ScreenScale(screen->devicePixelRatio()) : 1;
+    const double scale = screen && !TestSwitches().screen ? ScreenScale(screen->devicePixelRatio()) : 1;
     // Rounded as Qt rounds the manager's geometry into logical pixels, so that it finds no change.
     const double top = area.Top * scale + caption, bottom = area.Bottom * scale;
     return Bounds(area.Left, qRound(top / scale), area.Width(), qRound((bottom - top) / scale));
 }
 
-void OverrideScreen(const TRect& screen, const TRect& workArea) { screenOverride = std::make_pair(screen, workArea); }
-
-void RestoreScreen() { screenOverride.reset(); }
-
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    if (messageBoxHook) return messageBoxHook(text, caption, flags);
+    if (const auto& answer = TestSwitches().messageBox) return answer(text, caption, flags);
+    if (const auto& unanswered = TestSwitches().unansweredBox) {
+        unanswered(caption + ": " + text);
+        return IDCANCEL;
+    }
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
@@ -245,7 +241,8 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     }
 }
 
-void SetMessageBoxHook(std::function<int(const std::string&, const std::string&, unsigned)> hook)
+TTestSwitches& TestSwitches()
 {
-    messageBoxHook = std::move(hook);
+    static TTestSwitches switches;
+    return switches;
 }

@@ -1,60 +1,46 @@
-#include <QTextBlock>
+#include "RichTextDocument.h"
+
+#include <QFont>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "../RichText.h"
-#include "RtfReader.h"
 
 namespace {
 
-TRichTextRun RunOf(const QTextFragment& fragment)
+QTextCharFormat CharFormat(const TRichTextFormat& format)
 {
-    const QTextCharFormat format = fragment.charFormat();
-    TRichTextRun run;
-    run.Text = fragment.text().replace(QChar::LineSeparator, u'\n').toStdString();
-    run.Bold = format.fontWeight() >= QFont::Bold;
-    run.Italic = format.fontItalic();
-    run.Underline = format.fontUnderline();
-    run.Size = format.fontPointSize();
-    if (format.hasProperty(QTextFormat::ForegroundBrush)) {
-        const QColor c = format.foreground().color();
-        run.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
-    }
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty()) run.FontName = families.first().toStdString();
-    return run;
+    QTextCharFormat chars;
+    chars.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+    chars.setFontItalic(format.Italic);
+    chars.setFontUnderline(format.Underline);
+    chars.setFontPointSize(format.Size);
+    if (format.Color != clWindowText)
+        chars.setForeground(QColor(format.Color & 0xFF, (format.Color >> 8) & 0xFF, (format.Color >> 16) & 0xFF));
+    if (!format.FontName.empty()) chars.setFontFamilies({QString::fromStdString(format.FontName)});
+    return chars;
 }
 
-bool SameLook(const TRichTextRun& a, const TRichTextRun& b)
-{
-    return a.Bold == b.Bold && a.Italic == b.Italic && a.Underline == b.Underline && a.Size == b.Size &&
-           a.Color == b.Color && a.FontName == b.FontName;
-}
-
-TRichTextParagraph ParagraphOf(const QTextBlock& block)
-{
-    TRichTextParagraph paragraph;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        TRichTextRun run = RunOf(it.fragment());
-        // Qt may keep neighbours of one look apart; a reader sees one run.
-        if (!paragraph.Runs.empty() && SameLook(paragraph.Runs.back(), run))
-            paragraph.Runs.back().Text += run.Text;
-        else
-            paragraph.Runs.push_back(std::move(run));
-    }
-    return paragraph;
-}
+QTextCharFormat MarkFormat(const std::optional<TRichTextFormat>& mark) { return mark ? CharFormat(*mark) : QTextCharFormat(); }
 
 }  // namespace
 
-TRichText ParseRichText(const std::string& rtf)
+void ShowRichText(const TRichText& text, QTextDocument& document)
 {
-    QTextDocument document;
-    document.setUndoRedoEnabled(false);
-    ReadRtf(rtf, document);
-    TRichText text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        text.Paragraphs.push_back(ParagraphOf(block));
-    // The block after the last paragraph mark holds nothing of its own.
-    if (!text.Paragraphs.empty() && text.Paragraphs.back().Runs.empty()) text.Paragraphs.pop_back();
-    return text;
+    document.clear();
+    QTextCursor cursor(&document);
+    // One edit block: otherwise Qt lays out the paragraph after every insertion, and a long
+    // paragraph of many runs takes quadratic time.
+    cursor.beginEditBlock();
+    for (size_t i = 0; i < text.Paragraphs.size(); ++i) {
+        const TRichTextParagraph& paragraph = text.Paragraphs[i];
+        if (i > 0)
+            cursor.insertBlock(QTextBlockFormat(), MarkFormat(paragraph.Mark));
+        else if (paragraph.Mark)
+            cursor.setBlockCharFormat(CharFormat(*paragraph.Mark));
+        for (const TRichTextRun& run : paragraph.Runs)
+            cursor.insertText(QString::fromStdString(run.Text).replace(u'\n', QChar::LineSeparator), CharFormat(run));
+    }
+    if (text.EndsWithMark) cursor.insertBlock(QTextBlockFormat(), MarkFormat(text.Paragraphs.back().Mark));
+    cursor.endEditBlock();
 }

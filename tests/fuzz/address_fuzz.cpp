@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AbortOnMessageBox.h"
 #include "AddressText.h"
 #include "Application.h"
 #include "Services.h"
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     UseOffscreenDisplay(1024, 768);
     Application->Initialize();
+    AbortOnMessageBox();
     form = Application->CreateForm<TMainForm>();
     form->BaseHighlight->MenuEntryClick(form->BaseHighlight);
     if (!form->AddressJumpers[0]) std::abort();

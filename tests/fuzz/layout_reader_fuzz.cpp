@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AbortOnMessageBox.h"
 #include "Application.h"
 #include "LayoutReader.h"
 #include "PlatformClasses.h"
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     UseOffscreenDisplay(1024, 768);
     Application->Initialize();
+    AbortOnMessageBox();
     RegisterSetupCtrls();
     TPublished<TFuzzForm>("TFuzzForm", "TForm");
     return 0;

@@ -1,6 +1,6 @@
 // Random user events on the real card form, with the invariants that must hold after each.
 // card_form_stress [EVENTS [SEED]]: reproducible from its seed; exit code 1 on the first broken
-// invariant, naming the event number and what broke.
+// invariant or message box, naming the event number and what broke.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "NativeInput.h"
 #include "Services.h"
 #include "template.h"
+#include "Testing.h"
 
 namespace {
 
@@ -249,11 +250,17 @@ int main(int argc, char** argv)
     const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 4408);
     UseOffscreenDisplay(1024, 768);
     Application->Initialize();
+    long n = 0;  // 0 while the form is made
+    // An error box is a finding at once: no one is there to answer it.
+    FailOnMessageBox([&](const std::string& box) {
+        std::fprintf(stderr, "seed %u, event %ld: a message box: %s\n", seed, n, box.c_str());
+        std::_Exit(1);
+    });
     int result = 0;
     {
         auto* form = Application->CreateForm<TMainForm>();
         Stress stress(*form, seed);
-        for (long n = 1; n <= events && result == 0; ++n) {
+        for (n = 1; n <= events && result == 0; ++n) {
             std::string what;
             try {
                 what = stress.Step();

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
-#include <QTextCharFormat>
-#include <QTextCursor>
-
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "RichText.h"
 
 // The character format that RTF control words set, scoped by groups.
 struct RtfCharState {
@@ -24,12 +22,12 @@ struct RtfCharState {
     friend bool operator==(const RtfCharState&, const RtfCharState&) = default;
 };
 
-// The document's font and colour tables, and the Qt format they make of a character state.
+// The document's font and colour tables, and the format they make of a character state.
 class RtfFormats {
 public:
     void SetDefaultFont(int number) { defaultFont_ = number; }
     void BeginFont(int number);
-    void AddToFontName(char16_t c) { fontName_ += QChar(c); }
+    void AddToFontName(char16_t c) { fontName_ += c; }
     void EndFont();
 
     void SetRed(int value) { SetComponent(red_, value); }
@@ -38,48 +36,43 @@ public:
     // An entry with no component set is the automatic colour.
     void EndColor();
 
-    QTextCharFormat Format(const RtfCharState& state) const;
+    TRichTextFormat Format(const RtfCharState& state) const;
 
 private:
     void SetComponent(int& component, int value);
 
-    std::map<int, QString> fonts_;
+    std::map<int, std::string> fonts_;
     int defaultFont_ = 0;
     int fontNumber_ = 0;
-    QString fontName_;
-    std::vector<std::optional<QColor>> colors_;
+    std::u16string fontName_;
+    std::vector<std::optional<TColor>> colors_;
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;
     bool colorSet_ = false;
 };
 
-// Writes text into a document one run at a time rather than one character at a time.
-// Characters that Qt would take for document structure, control characters and broken
-// surrogate pairs never reach the document.
+// Writes text into paragraphs of runs, one run for each stretch of one look. Characters the
+// control would take for structure, control characters and broken surrogate pairs never
+// reach the text.
 class RtfTextWriter {
 public:
-    // The whole reading is one edit block: otherwise Qt lays out the paragraph after every
-    // insertion, and a long paragraph of many runs takes quadratic time.
-    RtfTextWriter(QTextDocument& document, const RtfFormats& formats) : cursor_(&document), formats_(formats)
-    {
-        cursor_.beginEditBlock();
-    }
-    ~RtfTextWriter() { cursor_.endEditBlock(); }
-    RtfTextWriter(const RtfTextWriter&) = delete;
-    RtfTextWriter& operator=(const RtfTextWriter&) = delete;
+    RtfTextWriter(TRichText& text, const RtfFormats& formats) : text_(text), formats_(formats) {}
 
     void Add(char16_t unit, const RtfCharState& state);
-    // Ends the paragraph; its mark, and so an empty line, takes the state's format.
+    // Ends the paragraph in the state's format, which its mark, and so an empty line, takes.
     void Paragraph(const RtfCharState& state);
-    void Flush();
+    // Ends the text: what follows the last mark is a paragraph when it holds anything.
+    void Finish();
 
 private:
     void Append(char16_t unit);
+    void Flush();
 
-    QTextCursor cursor_;
+    TRichText& text_;
     const RtfFormats& formats_;
-    QString pending_;
+    TRichTextParagraph paragraph_;
+    std::u16string pending_;
     RtfCharState pendingState_;
     char16_t highSurrogate_ = 0;
 };

@@ -1,12 +1,8 @@
-#include "RtfReader.h"
-
-#include <QTextDocument>
-
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "../RichText.h"
+#include "RichText.h"
 #include "RtfFormats.h"
 #include "RtfLexer.h"
 
@@ -57,9 +53,9 @@ constexpr std::array<std::string_view, 21> SkippedDestinations{
 
 class RtfReader {
 public:
-    RtfReader(std::string_view rtf, QTextDocument& document) : rtf_(rtf), writer_(document, formats_) {}
+    explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
 
-    void Read();
+    TRichText Read();
 
 private:
     void OpenGroup();
@@ -74,13 +70,14 @@ private:
 
     std::string_view rtf_;
     std::vector<GroupState> groups_;
+    TRichText text_;
     RtfFormats formats_;
-    RtfTextWriter writer_;
+    RtfTextWriter writer_{text_, formats_};
     // Fallback characters after \u still to be dropped; a group's brace ends them.
     int fallbackLeft_ = 0;
 };
 
-void RtfReader::Read()
+TRichText RtfReader::Read()
 {
     const size_t start = rtf_.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos || rtf_.substr(start, 5) != "{\\rtf")
@@ -91,7 +88,8 @@ void RtfReader::Read()
         // What follows the document's closing brace is not part of it.
         if (groups_.empty()) break;
     }
-    writer_.Flush();
+    writer_.Finish();
+    return std::move(text_);
 }
 
 void RtfReader::Token(const RtfToken& token)
@@ -235,4 +233,4 @@ void RtfReader::Character(char16_t c)
 
 }  // namespace
 
-void ReadRtf(std::string_view rtf, QTextDocument& document) { RtfReader(rtf, document).Read(); }
+TRichText ParseRichText(const std::string& rtf) { return RtfReader(rtf).Read(); }
