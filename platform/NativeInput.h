@@ -42,6 +42,12 @@ std::vector<std::string> NativeMenuBar(TForm* form);
 // Chooses the entry the captions lead to from the menu bar, as a click on it would.
 void NativeMenuChoose(TForm* form, const std::vector<std::string>& path);
 
+// The tool tip that shows once the mouse rests at a point of the control's client area; empty
+// for none.
+std::string NativeToolTip(TWinControl* control, int x, int y);
+// Whether the pointer over the control's client area has the shape of that cursor number.
+bool NativeCursorShows(TWinControl* control, int cursor);
+
 // The system clipboard's text.
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
