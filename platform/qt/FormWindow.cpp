@@ -57,7 +57,7 @@ void FormWindow::SetMenu(TMenu* menu)
 void FormWindow::EndMenuMode(const QWidget* target)
 {
     // The bar holds the focus only in keyboard mode; Esc is its own way out of it.
-    if (!menuBar_ || !menuBar_->hasFocus() || menuBar_->isAncestorOf(target) || target == menuBar_) return;
+    if (!menuBar_ || !menuBar_->hasFocus() || menuBar_->isAncestorOf(target)) return;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(menuBar_, &escape);
 }

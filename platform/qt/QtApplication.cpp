@@ -113,12 +113,10 @@ void TApplication::Run()
             continue;
         }
         const bool done = Idle();
-        if (MouseOnSecondWindow() != mouseWatch.isActive()) {
-            if (mouseWatch.isActive())
-                mouseWatch.stop();
-            else
-                mouseWatch.start();
-        }
+        if (!MouseOnSecondWindow())
+            mouseWatch.stop();
+        else if (!mouseWatch.isActive())
+            mouseWatch.start();
         if (done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }
