@@ -3,6 +3,7 @@
 #include "ExtCtrls.h"
 #include "NativeFixtures.h"
 #include "NativeInput.h"
+#include "Services.h"
 
 // What the pointer finds over a control: its tool tip and its shape, over windowed controls and
 // over graphic ones, which have no window of their own and are shown by their parent's.
@@ -116,4 +117,37 @@ TEST_F(PointerTest, ThePointerTakesTheShapeOfTheControlUnderIt)
     EXPECT_TRUE(NativeCursorShows(panel, crIBeam));
     button->SetCursor(crHourGlass);
     EXPECT_TRUE(NativeCursorShows(button, crHourGlass));
+}
+
+TEST_F(PointerTest, TheControlUnderTheCursorIsFoundOnTheScreen)
+{
+    form->Show();
+    Application->ProcessMessages();
+    struct Case {
+        const char* what;
+        TControl* at;  // none: beside the form
+        TControl* found;
+    };
+    const Case cases[] = {
+        {"a graphic control", circle, circle},
+        {"an own-painted window", panel, panel},
+        {"a native control", button, button},
+        {"the form", form.form.get(), form.form.get()},
+        {"no window of ours", nullptr, nullptr},
+    };
+    // The points: inside each control, away from what lies on it.
+    for (const Case& c : cases) {
+        const TPoint p = c.at ? c.at->ClientToScreen({c.at == panel ? 150 : 2, c.at == form.form.get() ? 250 : 2})
+                              : form->ClientToScreen({-50, -50});
+        SetCursorPosHook([p] { return p; });
+        TControl* found = circle;
+        EXPECT_TRUE(FindControlAtCursor(found)) << c.what;
+        EXPECT_EQ(found, c.found) << c.what;
+    }
+    button->SetEnabled(false);
+    TControl* found = nullptr;
+    SetCursorPosHook([this] { return button->ClientToScreen({2, 2}); });
+    FindControlAtCursor(found);
+    EXPECT_EQ(found, form.form.get()) << "a disabled window lets the mouse through to its parent";
+    SetCursorPosHook(nullptr);
 }
