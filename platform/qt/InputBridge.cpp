@@ -28,7 +28,7 @@ void MouseLeft(QWidget* widget)
 }
 
 // The hint of the control under the mouse, graphic children included; Qt asks after the
-// desktop's delay. Widgets of no control keep Qt's own tips.
+// desktop's delay. False for widgets of no control: they keep Qt's own tips.
 bool ShowToolTip(QWidget* widget, QHelpEvent& event)
 {
     TControl* control = ControlAt(widget, event.globalPos());
@@ -71,9 +71,9 @@ public:
         case QEvent::Enter: Guarded([&] { MouseEntered(widget, static_cast<QEnterEvent&>(*event)); }); break;
         case QEvent::Leave: Guarded([&] { MouseLeft(widget); }); break;
         case QEvent::ToolTip: {
-            bool shown = false;
-            Guarded([&] { shown = ShowToolTip(widget, static_cast<QHelpEvent&>(*event)); });
-            return shown;
+            bool handled = false;
+            Guarded([&] { handled = ShowToolTip(widget, static_cast<QHelpEvent&>(*event)); });
+            return handled;
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: MousePressed(widget); break;
