@@ -108,6 +108,8 @@ void TControl::SetParentShowHint(bool value)
 std::string HintOf(const TControl* control)
 {
     while (control && !control->ShowHint()) control = control->Parent();
+    // A control without a hint of its own shows its parent's.
+    while (control && control->Hint().empty()) control = control->Parent();
     if (!control) return {};
     const std::string& hint = control->Hint();
     return hint.substr(0, hint.find('|'));

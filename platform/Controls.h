@@ -219,7 +219,8 @@ void SetMouseControl(TControl* control);
 // its parent's for a graphic one.
 void ShowCursorOf(TControl* control);
 // The tool tip over a control: the hint of the nearest control, itself first, whose ShowHint
-// holds, up to its "|" (what follows is the long hint, for a status line); empty for none.
+// holds, or where it has none its nearest parent's; up to its "|" (what follows is the long
+// hint, for a status line). Empty for none.
 std::string HintOf(const TControl* control);
 // Whether control is inner or lies inside it.
 bool ContainsControl(const TControl* outer, const TControl* inner);

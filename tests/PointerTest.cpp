@@ -30,20 +30,22 @@ struct PointerTest : NativeFormTest {
 
 }  // namespace
 
-TEST(Hints, TheNearestControlThatShowsHintsGivesItsShortHint)
+TEST(Hints, TheNearestControlThatShowsHintsGivesItsShortHintOrItsParents)
 {
     struct Case {
         const char* what;
         bool panelShows;
         bool circleFollowsPanel;
         bool circleShows;
+        const char* circleHint;
         const char* expected;
     };
     const Case cases[] = {
-        {"nobody shows hints", false, true, false, ""},
-        {"the circle follows its panel", true, true, false, "ring"},
-        {"the circle shows its own", false, false, true, "ring"},
-        {"the circle shows none: the panel's", true, false, false, "board"},
+        {"nobody shows hints", false, true, false, "ring|Sets the base address", ""},
+        {"the circle follows its panel", true, true, false, "ring|Sets the base address", "ring"},
+        {"the circle shows its own", false, false, true, "ring|Sets the base address", "ring"},
+        {"the circle shows none: the panel's", true, false, false, "ring|Sets the base address", "board"},
+        {"the circle has none: the panel's", false, false, true, "", "board"},
     };
     for (const Case& c : cases) {
         OwnedForm<> form;
@@ -52,7 +54,7 @@ TEST(Hints, TheNearestControlThatShowsHintsGivesItsShortHint)
         panel->SetHint("board");
         auto* circle = new TGraphicControl(form.form.get());
         circle->SetParent(panel);
-        circle->SetHint("ring|Sets the base address");
+        circle->SetHint(c.circleHint);
         panel->SetShowHint(c.panelShows);
         if (!c.circleFollowsPanel) circle->SetShowHint(c.circleShows);
         EXPECT_EQ(circle->ParentShowHint(), c.circleFollowsPanel) << c.what;
