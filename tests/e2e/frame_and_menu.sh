@@ -46,8 +46,12 @@ windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
 windows_are() { [ "$(windows)" -eq "$1" ]; }
 client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 client_width() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
-# The window manager's frame: left, right, top and bottom widths.
-frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# The window manager's frame: left, right, top and bottom widths, once it has framed the window.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
+frame_extents() {
+  wait_until 3 framed "$1" || fail "the window manager gave window $1 no frame"
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+}
 # A stored bound of a control of the card form's layout.
 layout_value() {
   awk -v object="$1" -v property="$2" '
