@@ -30,9 +30,22 @@ void TApplication::FreeReleased()
 bool TApplication::Idle()
 {
     FreeReleased();
+    Guarded([this] { MouseIdle(); });
     bool done = true;
     if (OnIdle) Guarded([&] { OnIdle(this, done); });
     return done;
+}
+
+void TApplication::MouseIdle()
+{
+    TControl* control = nullptr;
+    if (FindControlAtCursor(control)) SetMouseControl(control);
+}
+
+bool TApplication::MouseOnSecondWindow() const
+{
+    TForm* form = GetParentForm(MouseControl());
+    return form && form != mainForm_;
 }
 
 void TApplication::HandleException(const std::exception& error)

@@ -46,6 +46,12 @@ protected:
 private:
     // One idle turn; false when OnIdle asks to be called again before the loop waits.
     bool Idle();
+    // The control under the cursor is checked, as leaving a window through its frame sends the
+    // window nothing.
+    void MouseIdle();
+    // Whether the mouse is on a window other than the main form: a popup, whose frame the mouse
+    // may leave for no window of ours, which tells us nothing.
+    bool MouseOnSecondWindow() const;
     void FreeReleased();
 
     TForm* mainForm_ = nullptr;

@@ -52,7 +52,8 @@ TBitmap::TBitmap() { AttachCanvas(); }
 
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
 
-TBitmap::TBitmap(const TBitmap& other) : TGraphic(other)
+TBitmap::TBitmap(const TBitmap& other)
+    : TGraphic(other), transparentMode_(other.transparentMode_), transparentColor_(other.transparentColor_)
 {
     CopyPixels(other);
     AttachCanvas();
@@ -62,6 +63,8 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 {
     if (this == &other) return *this;
     TGraphic::operator=(other);
+    transparentMode_ = other.transparentMode_;
+    transparentColor_ = other.transparentColor_;
     CopyPixels(other);
     AttachCanvas();
     return *this;
@@ -70,7 +73,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 TBitmap::TBitmap(TBitmap&& other) noexcept
     : TGraphic(other), width_(other.width_), height_(other.height_), pixelWidth_(other.pixelWidth_),
       pixelHeight_(other.pixelHeight_), stride_(other.stride_), grid_(other.grid_), pixels_(std::move(other.pixels_)),
-      bits_(other.bits_)
+      bits_(other.bits_), transparentMode_(other.transparentMode_), transparentColor_(other.transparentColor_)
 {
     other.Release();
     AttachCanvas();
@@ -95,6 +98,8 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
     grid_ = other.grid_;
     pixels_ = std::move(other.pixels_);
     bits_ = other.bits_;
+    transparentMode_ = other.transparentMode_;
+    transparentColor_ = other.transparentColor_;
     other.Release();
     AttachCanvas();
     return *this;
@@ -196,9 +201,25 @@ void TBitmap::Fill(TColor color)
     }
 }
 
+TColor TBitmap::TransparentColor() const
+{
+    if (transparentMode_ == tmFixed) return transparentColor_;
+    return Empty() ? clBlack : Pixel(0, pixelHeight_ - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor value)
+{
+    transparentColor_ = value;
+    transparentMode_ = tmFixed;
+}
+
 void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const
 {
     if (Empty() || dest.IsEmpty()) return;
+    if (Transparent()) {
+        DrawTransparent(canvas, dest);
+        return;
+    }
     const TRect box = canvas.DeviceRect(dest);
     if (box.Width() == pixelWidth_ && box.Height() == pixelHeight_) {
         BitBlt(canvas, dest.Left, dest.Top, dest.Width(), dest.Height(), canvas_, 0, 0, SRCCOPY);
@@ -213,4 +234,27 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& dest) const
     if (surface == this) copy = std::make_unique<TBitmap>(*this);
     ScaleSmooth(copy ? *copy : *this, box.Width(), box.Height(), visible.Offset(-box.Left, -box.Top), *surface,
                 {visible.Left, visible.Top});
+}
+
+// A stretched picture takes the nearest pixel, as the classic transparent stretch does: a
+// blend would fringe its shapes with the see-through colour.
+void TBitmap::DrawTransparent(TCanvas& canvas, const TRect& dest) const
+{
+    TBitmap* surface = canvas.Surface();
+    const TRect box = canvas.DeviceRect(dest);
+    const TRect visible = box.Intersect(canvas.DeviceClip());
+    if (!surface || visible.IsEmpty()) return;
+    std::unique_ptr<TBitmap> copy;
+    if (surface == this) copy = std::make_unique<TBitmap>(*this);
+    const TBitmap& source = copy ? *copy : *this;
+    const std::uint32_t clear = PixelFromRGB(ColorToRGB(TransparentColor())) & 0xFFFFFFu;
+    for (int y = visible.Top; y < visible.Bottom; ++y) {
+        const auto sy = static_cast<int>(std::int64_t{y - box.Top} * pixelHeight_ / box.Height());
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.ScanLine(sy));
+        auto* to = reinterpret_cast<std::uint32_t*>(surface->ScanLine(y));
+        for (int x = visible.Left; x < visible.Right; ++x) {
+            const std::uint32_t pixel = from[std::int64_t{x - box.Left} * pixelWidth_ / box.Width()];
+            if ((pixel & 0xFFFFFFu) != clear) to[x] = pixel;
+        }
+    }
 }

@@ -7,6 +7,10 @@
 
 #include "Graphics.h"
 
+// Where a transparent bitmap takes its see-through colour from: the bottom-left pixel, or the
+// colour set.
+enum TTransparentMode : std::uint8_t { tmAuto, tmFixed };
+
 // 32 bits a pixel, bytes B, G, R, X in memory. Width and Height are logical; the pixels lie on
 // the bitmap's grid, PixelWidth by PixelHeight of them (the same numbers at a scale of 1), and
 // ScanLine, Pixel and SetPixel address them.
@@ -44,6 +48,12 @@ public:
     void Fill(TColor color);
 
     TCanvas& Canvas() { return canvas_; }
+    // While Transparent holds, pixels of this colour are not drawn.
+    TColor TransparentColor() const;
+    // Also makes the mode tmFixed.
+    void SetTransparentColor(TColor value);
+    TTransparentMode TransparentMode() const { return transparentMode_; }
+    void SetTransparentMode(TTransparentMode value) { transparentMode_ = value; }
     void Draw(TCanvas& canvas, const TRect& dest) const override;
     std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TBitmap>(*this); }
 
@@ -51,6 +61,7 @@ public:
 
 private:
     void AttachCanvas();
+    void DrawTransparent(TCanvas& canvas, const TRect& dest) const;
     void CopyPixels(const TBitmap& other);
     void Release();
 
@@ -63,6 +74,8 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::uint32_t* bits_ = nullptr;  // pixels_ or the pixels of another
     TCanvas canvas_;
+    TTransparentMode transparentMode_ = tmAuto;
+    TColor transparentColor_ = clBlack;
 };
 
 // A copy of source's pixels scaled to width by height pixels with smooth filtering, as a

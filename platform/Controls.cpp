@@ -21,9 +21,19 @@ void SetMouseControl(TControl* control)
     if (control == mouseControl) return;
     TControl* old = mouseControl;
     mouseControl = control;
+    ShowCursorOf(old);
+    ShowCursorOf(control);
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     // A leave handler may have moved the mouse control on, or freed the new one.
     if (control && mouseControl == control) control->Perform(CM_MOUSEENTER, 0, 0);
+}
+
+void ShowCursorOf(TControl* control)
+{
+    if (auto* window = dynamic_cast<TWinControl*>(control))
+        window->UpdateCursor();
+    else if (control && control->Parent())
+        control->Parent()->UpdateCursor();
 }
 
 bool ContainsControl(const TControl* outer, const TControl* inner)
@@ -79,6 +89,38 @@ void TControl::SetParentBiDiMode(bool value)
 }
 
 void TControl::BiDiModeChanged() { Invalidate(); }
+
+bool TControl::ShowHint() const { return parentShowHint_ && parent_ ? parent_->ShowHint() : showHint_; }
+
+void TControl::SetShowHint(bool value)
+{
+    showHint_ = value;
+    parentShowHint_ = false;
+}
+
+void TControl::SetParentShowHint(bool value)
+{
+    if (value == parentShowHint_) return;
+    if (!value && parent_) showHint_ = parent_->ShowHint();
+    parentShowHint_ = value;
+}
+
+std::string HintOf(const TControl* control)
+{
+    while (control && !control->ShowHint()) control = control->Parent();
+    // A control without a hint of its own shows its parent's.
+    while (control && control->Hint().empty()) control = control->Parent();
+    if (!control) return {};
+    const std::string& hint = control->Hint();
+    return hint.substr(0, hint.find('|'));
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    if (value == cursor_) return;
+    cursor_ = value;
+    ShowCursorOf(this);
+}
 
 void TControl::SetParent(TWinControl* parent)
 {

@@ -24,6 +24,13 @@ enum TControlStyleKind : std::uint8_t {
 };
 using TControlStyle = TSet<TControlStyleKind>;
 
+// The pointer's shape over a control, by the classic numbers; crDefault takes the parent's.
+using TCursor = int;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
+                  crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12,
+                  crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18,
+                  crAppStart = -19, crHelpPoint = -20, crHandPoint = -21, crSizeAll = -22;
+
 struct TSizeConstraints {
     int MinWidth = 0;
     int MinHeight = 0;
@@ -104,10 +111,13 @@ public:
     void SetName(const std::string& name) override;
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& value) { hint_ = value; }
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool value) { showHint_ = value; }
+    // While ParentShowHint holds, the parent's; setting ShowHint ends that.
+    bool ShowHint() const;
+    void SetShowHint(bool value);
     bool ParentShowHint() const { return parentShowHint_; }
-    void SetParentShowHint(bool value) { parentShowHint_ = value; }
+    void SetParentShowHint(bool value);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor value);
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool value);
     // The palette the control draws with; 0 for none.
@@ -188,6 +198,7 @@ private:
     bool parentFont_ = true;
     bool showHint_ = false;
     bool parentShowHint_ = true;
+    TCursor cursor_ = crDefault;
     bool parentColor_ = false;
     TAlign align_ = alNone;
     TAnchors anchors_{akLeft, akTop};
@@ -204,6 +215,13 @@ private:
 // CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the new one.
 TControl* MouseControl();
 void SetMouseControl(TControl* control);
+// The window that shows a control's cursor takes it up anew: a windowed control's own, or
+// its parent's for a graphic one.
+void ShowCursorOf(TControl* control);
+// The tool tip over a control: the hint of the nearest control, itself first, whose ShowHint
+// holds, or where it has none its nearest parent's; up to its "|" (what follows is the long
+// hint, for a status line). Empty for none.
+std::string HintOf(const TControl* control);
 // Whether control is inner or lies inside it.
 bool ContainsControl(const TControl* outer, const TControl* inner);
 

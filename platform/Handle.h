@@ -23,6 +23,9 @@ public:
     virtual void Update() = 0;
     virtual void SetFocus() = 0;
     virtual void SetRightToLeft(bool rightToLeft) = 0;
+    // The pointer's shape over the window, by the classic cursor numbers; 0 (crDefault) gives
+    // the native window's own, else its parent's.
+    virtual void SetCursor(int cursor) = 0;
     // Draws area (client coordinates) of the native window's current look into surface, where
     // its client origin lies at origin.
     virtual void Render(TBitmap& surface, TPoint origin, const TRect& area) = 0;

@@ -45,6 +45,11 @@ void NativeMenuChoose(TForm* form, const std::vector<std::string>& path);
 // The maximise button of the form's title bar, and whether its window shows maximised.
 void NativeMaximize(TForm* form);
 bool NativeMaximized(TForm* form);
+// The tool tip that shows once the mouse rests at a point of the control's client area; empty
+// for none.
+std::string NativeToolTip(TWinControl* control, int x, int y);
+// Whether the pointer over the control's client area has the shape of that cursor number.
+bool NativeCursorShows(TWinControl* control, int cursor);
 
 // The system clipboard's text.
 std::string ClipboardText();

@@ -64,6 +64,18 @@ TColor ColorFromValue(const TLayoutValue& value)
     return value.AsInt();
 }
 
+namespace {
+
+const TEnumNames<TCursor> CursorNames{
+    {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},         {"crCross", crCross},
+    {"crIBeam", crIBeam},         {"crSize", crSizeAll},      {"crSizeNESW", crSizeNESW},   {"crSizeNS", crSizeNS},
+    {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},     {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass},
+    {"crDrag", crDrag},           {"crNoDrop", crNoDrop},     {"crHSplit", crHSplit},       {"crVSplit", crVSplit},
+    {"crMultiDrag", crMultiDrag}, {"crSQLWait", crSQLWait},   {"crNo", crNo},               {"crAppStart", crAppStart},
+    {"crHelpPoint", crHelpPoint}, {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll}};
+
+}  // namespace
+
 void RegisterPlatformClasses()
 {
     static bool registered = false;
@@ -81,6 +93,7 @@ void RegisterPlatformClasses()
         .Int("Width", &TControl::SetWidth, 0, MaxLayoutSize)
         .Int("Height", &TControl::SetHeight, 0, MaxLayoutSize)
         .String("Hint", &TControl::SetHint)
+        .Enum<TCursor>("Cursor", &TControl::SetCursor, CursorNames)
         .Custom("Tag", [](TControl& c, const TLayoutValue& v, TReadContext&) { c.SetTag(v.AsInt()); });
     TPublished<TGraphicControl>("TGraphicControl", "TControl");
     TPublished<TWinControl>("TWinControl", "TControl");

@@ -10,7 +10,13 @@
 
 TPoint GetCursorPos();
 
+class TControl;
 class TForm;
+
+// The control under the cursor: a graphic or windowed control, or the form whose frame or menu
+// bar the cursor is on; none over other programs. False while a mouse button is held: the
+// window that took the press keeps the mouse until its release.
+bool FindControlAtCursor(TControl*& control);
 
 // Delivers a message to a form through its window procedure once the current handler is
 // done; dropped when the form is gone by then.

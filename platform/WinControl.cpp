@@ -210,6 +210,7 @@ void TWinControl::InitializeHandle()
     handle_->SetRightToLeft(UseRightToLeftReading());
     handle_->SetEnabled(Enabled());
     handle_->SetVisible(Visible());
+    UpdateCursor();
     // A hidden child gets its window when it is first shown, or asked for it.
     for (TControl* control : controls_)
         if (auto* window = dynamic_cast<TWinControl*>(control); window && window->Visible()) window->HandleNeeded();
@@ -302,6 +303,14 @@ TControl* TWinControl::ControlAtPos(TPoint p) const
         if (graphic && graphic->Visible() && graphic->Enabled() && graphic->BoundsRect().Contains(p)) return graphic;
     }
     return nullptr;
+}
+
+void TWinControl::UpdateCursor()
+{
+    if (!handle_) return;
+    TControl* under = MouseControl();
+    const bool child = under && under->Parent() == this && !dynamic_cast<TWinControl*>(under);
+    handle_->SetCursor(child && under->Cursor() != crDefault ? under->Cursor() : Cursor());
 }
 
 void TWinControl::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)

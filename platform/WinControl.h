@@ -71,6 +71,9 @@ public:
     void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void NativeMouseMove(TShiftState shift, int x, int y);
     TControl* ControlAtPos(TPoint p) const;
+    // The window's pointer: that of the graphic child under the mouse where it sets one, else
+    // its own (crDefault: its parent window's).
+    void UpdateCursor();
 
     void Loaded() override;
     void WndProc(TMessage& message) override;

@@ -164,3 +164,44 @@ TEST(Bitmap, StretchDrawScalesOnlyWhatTheClipShowsAndMatchesTheWholePicture)
     EXPECT_EQ(self.Pixel(10, 7), halved.Pixel(10, 7)) << "drawn onto itself, it reads the picture as it was";
     EXPECT_EQ(self.Pixel(11, 8), picture.Pixel(11, 8));
 }
+
+// A transparent bitmap leaves the canvas showing wherever it holds its transparent colour:
+// the bottom-left pixel's unless one is set. Stretched, each pixel is the nearest one's, so no
+// blend of the transparent colour fringes the shapes.
+TEST(Bitmap, ATransparentBitmapLetsTheCanvasShowThroughItsTransparentColour)
+{
+    // Fuchsia ground (bottom-left too) with a red square in the top-left quarter.
+    TBitmap picture(4, 4);
+    picture.Fill(clFuchsia);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture.SetPixel(x, y, clRed);
+    struct Case {
+        const char* what;
+        bool transparent;
+        TColor fixed;  // clNone: the bottom-left pixel's
+        int scale;
+        TColor square, ground;
+    };
+    constexpr TColor clNone = -1;
+    const Case cases[] = {
+        {"opaque", false, clNone, 1, clRed, clFuchsia},
+        {"the bottom-left colour", true, clNone, 1, clRed, clWhite},
+        {"a colour set", true, clRed, 1, clWhite, clFuchsia},
+        {"stretched", true, clNone, 3, clRed, clWhite},
+    };
+    for (const Case& c : cases) {
+        TBitmap bitmap = picture;
+        bitmap.SetTransparent(c.transparent);
+        if (c.fixed != clNone) bitmap.SetTransparentColor(c.fixed);
+        EXPECT_EQ(bitmap.TransparentMode(), c.fixed == clNone ? tmAuto : tmFixed) << c.what;
+        TBitmap canvas(20, 20);
+        canvas.Fill(clWhite);
+        canvas.Canvas().StretchDraw(Bounds(2, 2, 4 * c.scale, 4 * c.scale), bitmap);
+        const int side = 2 * c.scale;
+        for (int y = 0; y < 4 * c.scale; ++y)
+            for (int x = 0; x < 4 * c.scale; ++x)
+                ASSERT_EQ(canvas.Pixel(2 + x, 2 + y), x < side && y < side ? c.square : c.ground)
+                    << c.what << " at " << x << "," << y;
+        EXPECT_EQ(canvas.Pixel(1, 1), clWhite) << c.what << ": nothing outside the box";
+    }
+}

@@ -121,6 +121,21 @@ TEST_F(BoardImageTest, NewPictureSetsRatioAutoSizeAndOpacity)
     EXPECT_FALSE(image->ControlStyle().Contains(csOpaque));
 }
 
+TEST_F(BoardImageTest, ATransparentBitmapPictureShowsTheFormThrough)
+{
+    Fixed(4, 4);
+    image->SetStretch(true);
+    auto bitmap = std::make_unique<TBitmap>(4, 4);
+    bitmap->Fill(clFuchsia);
+    bitmap->SetPixel(0, 0, clRed);
+    SetPicture(std::move(bitmap));
+    image->SetTransparent(true);
+    TBitmap surface;
+    image->PaintTo(surface);
+    EXPECT_EQ(surface.Pixel(0, 0), clRed);
+    EXPECT_EQ(surface.Pixel(3, 3), ColorToRGB(image->Color())) << "the panel's background where the picture is clear";
+}
+
 TEST_F(BoardImageTest, SettersRepaintOnlyOnAChange)
 {
     struct Flag {

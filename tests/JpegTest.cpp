@@ -156,6 +156,76 @@ TEST(Picture, BadFramingIsAClearErrorAndKeepsTheOldGraphic)
     }
 }
 
+namespace {
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A bitmap file of 3 by 2 pixels: red, lime, blue above white, black, red. With 8 bits the
+// pixels go through a palette of those four colours.
+std::vector<std::uint8_t> BitmapFile(int bits, bool topDown)
+{
+    const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000};  // 0xRRGGBB
+    const int rows[2][3] = {{0, 1, 2}, {3, 4, 0}};
+    const int paletteSize = bits == 8 ? 5 * 4 : 0;
+    const int stride = (3 * bits / 8 + 3) / 4 * 4;
+    std::vector<std::uint8_t> file{'B', 'M'};
+    Put(file, 14 + 40 + paletteSize + 2 * stride, 4);
+    Put(file, 0, 4);
+    Put(file, 14 + 40 + paletteSize, 4);
+    Put(file, 40, 4);
+    Put(file, 3, 4);
+    Put(file, static_cast<std::uint32_t>(topDown ? -2 : 2), 4);
+    Put(file, 1, 2);
+    Put(file, bits, 2);
+    for (int i = 0; i < 6; ++i) Put(file, i == 4 && bits == 8 ? 5 : 0, 4);
+    if (bits == 8)
+        for (std::uint32_t c : colours) Put(file, c, 4);
+    for (int r = 0; r < 2; ++r) {
+        const int* row = rows[topDown ? r : 1 - r];
+        const size_t start = file.size();
+        for (int x = 0; x < 3; ++x)
+            if (bits == 8)
+                file.push_back(static_cast<std::uint8_t>(row[x]));
+            else
+                Put(file, colours[row[x]], 3);
+        file.resize(start + static_cast<size_t>(stride), 0);
+    }
+    return file;
+}
+
+}  // namespace
+
+TEST(Picture, ReadsFramedBitmapsAndRefusesDamagedOnes)
+{
+    for (const auto& [bits, topDown] : {std::pair{8, false}, std::pair{24, false}, std::pair{24, true}}) {
+        TPicture picture;
+        picture.LoadFromFramedData(Framed("TBitmap", BitmapFile(bits, topDown)));
+        const auto* bitmap = dynamic_cast<const TBitmap*>(picture.Graphic());
+        ASSERT_NE(bitmap, nullptr);
+        const std::vector<TColor> pixels{bitmap->Pixel(0, 0), bitmap->Pixel(1, 0), bitmap->Pixel(2, 0),
+                                         bitmap->Pixel(0, 1), bitmap->Pixel(1, 1), bitmap->Pixel(2, 1)};
+        EXPECT_EQ(pixels, (std::vector<TColor>{clRed, clLime, clBlue, clWhite, clBlack, clRed})) << bits << " bits";
+    }
+    TPicture picture;
+    picture.LoadFromFramedData(Framed("TJPEGImage", Photograph()));
+    auto cut = BitmapFile(24, false);
+    cut.resize(cut.size() - 4);
+    auto compressed = BitmapFile(8, false);
+    compressed[14 + 16] = 1;
+    auto sixteenBits = BitmapFile(24, false);
+    sixteenBits[14 + 14] = 16;
+    auto huge = BitmapFile(24, false);
+    huge[14 + 6] = 0x01;  // 65539 pixels wide
+    const std::vector<std::uint8_t> cases[] = {Framed("TBitmap", cut), Framed("TBitmap", compressed),
+                                               Framed("TBitmap", sixteenBits), Framed("TBitmap", huge),
+                                               Framed("TBitmap", {'B', 'M', 0}), Framed("TBitmap", {})};
+    for (const auto& data : cases) EXPECT_THROW(picture.LoadFromFramedData(data), EInvalidGraphic);
+    EXPECT_EQ(picture.Width(), 600) << "the picture it had";
+}
+
 TEST(Jpeg, RandomDamageIsAlwaysAnErrorOrAPicture)
 {
     const auto file = Photograph();

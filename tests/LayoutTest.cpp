@@ -184,6 +184,23 @@ end)");
     EXPECT_EQ(form.FindComponent("quit1"), file->Items(0));
 }
 
+TEST(LayoutReader, EveryControlTakesACursor)
+{
+    TTestForm form(nullptr);
+    ReadLayoutText(form, R"(object Tester: TTestForm
+  Cursor = crArrow
+  object Image: TBoardImage
+    Cursor = crCross
+    object Circle: TBoardHighlight
+      Cursor = crHandPoint
+    end
+  end
+end)");
+    EXPECT_EQ(form.Cursor(), crArrow);
+    EXPECT_EQ(form.Image->Cursor(), crCross);
+    EXPECT_EQ(dynamic_cast<TControl*>(form.FindComponent("Circle"))->Cursor(), crHandPoint);
+}
+
 TEST(LayoutReader, ErrorsNameTheFormComponentAndProperty)
 {
     const std::vector<ErrorCase> bodies = {
@@ -191,6 +208,7 @@ TEST(LayoutReader, ErrorsNameTheFormComponentAndProperty)
         {"  object Image: TBoardImage\n    Stretch = 3\n  end\n", "T.Image.Stretch: True or False expected"},
         {"  object Image: TBoardImage\n    Colour = clRed\n  end\n", "T.Image.Colour: unknown property"},
         {"  object Image: TBoardImage\n    Anchors = [akUp]\n  end\n", "T.Image.Anchors: Unknown value \"akUp\""},
+        {"  object Image: TBoardImage\n    Cursor = crPointer\n  end\n", "T.Image.Cursor: Unknown value \"crPointer\""},
         {"  object Image: TBoardImage\n    Menu = Nowhere\n  end\n", "T.Image.Menu: no component named Nowhere"},
         {"  object Image: TBoardImage\n    Menu = Image\n  end\n", "T.Image.Menu: Image is of the wrong class"},
         {"  object Image: TBoardImage\n    OnClick = Missing\n  end\n", "T.Image.OnClick: T has no handler \"Missing\""},

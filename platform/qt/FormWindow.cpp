@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -51,6 +52,14 @@ void FormWindow::SetMenu(TMenu* menu)
     if (rebuildQueued_) return;
     rebuildQueued_ = true;
     QTimer::singleShot(0, this, [this] { RebuildMenu(); });
+}
+
+void FormWindow::EndMenuMode(const QWidget* target)
+{
+    // The bar holds the focus only in keyboard mode; Esc is its own way out of it.
+    if (!menuBar_ || !menuBar_->hasFocus() || menuBar_->isAncestorOf(target)) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar_, &escape);
 }
 
 namespace {

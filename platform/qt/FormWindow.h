@@ -18,6 +18,9 @@ public:
     TForm* Form() const { return form_; }
     Surface* Client() const { return client_; }
     void SetMenu(TMenu* menu);
+    // A press on target, a widget of this window: unless it is on the menu bar, the bar leaves
+    // its keyboard mode and the focus goes back where it was.
+    void EndMenuMode(const QWidget* target);
     // Shown, yet not on the screen: the window system has still to map and expose it. For a
     // short while only, in case it never does.
     bool AwaitingFirstFrame() const;
@@ -64,6 +67,7 @@ public:
     void Update() override { PaintPendingNow(window_->Client()); }
     void SetFocus() override { window_->Client()->setFocus(Qt::OtherFocusReason); }
     void SetRightToLeft(bool rightToLeft) override { handle_.SetRightToLeft(rightToLeft); }
+    void SetCursor(int cursor) override { ShowCursor(window_->Client(), cursor); }
     void Render(TBitmap& surface, TPoint origin, const TRect& area) override
     {
         RenderWidget(window_->Client(), surface, origin, area);

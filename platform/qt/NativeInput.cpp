@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
 
 #include "../Forms.h"
 #include "../SysUtils.h"
+#include "QtHandle.h"
 
 namespace {
 
@@ -185,6 +188,18 @@ void NativeMenuChoose(TForm* form, const std::vector<std::string>& path)
 void NativeMaximize(TForm* form) { WidgetOf(form)->window()->showMaximized(); }
 
 bool NativeMaximized(TForm* form) { return WidgetOf(form)->window()->isMaximized(); }
+
+std::string NativeToolTip(TWinControl* control, int x, int y)
+{
+    QWidget* widget = WidgetOf(control);
+    const QPoint local(x, y);
+    QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &event);
+    // A tip that goes fades out for a while: an ignored request shows none.
+    return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+bool NativeCursorShows(TWinControl* control, int cursor) { return WidgetOf(control)->cursor().shape() == CursorShape(cursor); }
 
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 

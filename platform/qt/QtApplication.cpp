@@ -96,6 +96,9 @@ void TApplication::Run()
     QTimer patience;
     patience.setSingleShot(true);
     patience.setInterval(50);
+    // While the mouse is on a popup, the loop wakes now and then to see whether it left.
+    QTimer mouseWatch;
+    mouseWatch.setInterval(100);
     while (!terminated_) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -107,7 +110,12 @@ void TApplication::Run()
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
             continue;
         }
-        if (Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        const bool done = Idle();
+        if (!MouseOnSecondWindow())
+            mouseWatch.stop();
+        else if (!mouseWatch.isActive())
+            mouseWatch.start();
+        if (done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }
 

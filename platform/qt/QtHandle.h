@@ -13,6 +13,11 @@ void RenderWidget(QWidget* widget, TBitmap& surface, TPoint origin, const TRect&
 // classic update of a window does: QWidget::repaint would paint the whole widget.
 void PaintPendingNow(QWidget* widget);
 
+// The pointer over widget, by the classic cursor numbers (see TWinHandle::SetCursor).
+void ShowCursor(QWidget* widget, int cursor);
+// The shape of a classic cursor number; the arrow for crDefault.
+Qt::CursorShape CursorShape(int cursor);
+
 // A handle over one QWidget; the native controls and surfaces build on it. The widget is
 // bound to its control, so the mouse and the keyboard found on it reach the model.
 class QtHandle : public TWinHandle {
@@ -33,6 +38,7 @@ public:
     {
         widget_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
+    void SetCursor(int cursor) override { ShowCursor(widget_, cursor); }
     void Render(TBitmap& surface, TPoint origin, const TRect& area) override { RenderWidget(widget_, surface, origin, area); }
     void* ClientWidget() override { return widget_.data(); }
 
