@@ -125,6 +125,7 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
 
     virtual void Click();
+    virtual void DblClick();
 
     // What the desktop's assistive tools read of the control.
     virtual TAccessibleRole AccessibleRole() const { return arPane; }
@@ -148,7 +149,7 @@ public:
     void BringToFront();
     void SendToBack();
 
-    // Mouse input routed here by the parent window, in this control's client coordinates.
+    // What the default handlers of the mouse messages call, in this control's client coordinates.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -164,6 +165,9 @@ protected:
     virtual void ShowingChanged() {}
     void Notification(TComponent* component, TOperation operation) override;
     void RequestAlign();
+    // The classic handling of a mouse message: the default handler first, then capture, Click,
+    // DblClick and the mouse events by the control style.
+    void MouseMessage(TMessage& message);
     // The handlers of OnCanResize and OnConstrainedResize; false refuses the new size.
     virtual bool CanResize(int& newWidth, int& newHeight);
     void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
@@ -174,6 +178,8 @@ private:
     // then: anchors are applied from this origin, so small steps never drift.
     void UpdateAnchorRules();
     bool CheckNewSize(int& width, int& height);
+    // The context menu of the control or of its nearest parent that has one.
+    void ContextPopup(TPoint p);
 
     TWinControl* parent_ = nullptr;
     TRect anchorOrigin_;
@@ -189,6 +195,8 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     bool parentColor_ = false;
+    // Pressed with csClickEvents: the release over the control clicks it.
+    bool clicked_ = false;
     TAlign align_ = alNone;
     TAnchors anchors_{akLeft, akTop};
     TSizeConstraints constraints_;
@@ -204,6 +212,10 @@ private:
 // CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the new one.
 TControl* MouseControl();
 void SetMouseControl(TControl* control);
+// The control that gets the mouse messages of its window while a button it was pressed on is
+// down (csCaptureMouse), or none.
+TControl* CaptureControl();
+void SetCaptureControl(TControl* control);
 // Whether control is inner or lies inside it.
 bool ContainsControl(const TControl* outer, const TControl* inner);
 

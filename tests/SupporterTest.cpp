@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "HiddenWindow.h"
+#include "NativeInput.h"
 #include "RichEdit.h"
 #include "Services.h"
 #include "SetupCtrls.h"
@@ -247,12 +248,12 @@ TEST_F(SupporterTest, HelpDialogGeometryAndScaling)
 
 TEST_F(SupporterTest, StartAndEscOpenTheFirstCirclePinned)
 {
-    for (char key : {'\r', char(27)}) {
+    for (unsigned short key : {VK_RETURN, VK_ESCAPE}) {
         CardFormPtr form = MainCardForm();
         form->sup->BuildDialogs();
         THelpForm* help = form->sup->HelpForm();
         help->Show();
-        EXPECT_TRUE(help->DialogKey(key));
+        NativeKey(help, key);
         EXPECT_FALSE(help->Visible());
         ASSERT_NE(form->circle->Popup(), nullptr);
         EXPECT_TRUE(form->circle->Popup()->Visible());

@@ -24,6 +24,7 @@
 #include "AccessibleControls.h"
 #include "FormWindow.h"
 #include "InputBridge.h"
+#include "NativeControls.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
     InstallInputBridge();
+    InstallNativeMouse();
     InstallAccessibility();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
