@@ -373,13 +373,18 @@ bool TWinControl::ChildMouseMessage(TMessage& message)
     const TPoint p = LParamToPoint(message.LParam);
     TControl* hit = ControlAtPos(p);
     const bool release = message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONUP || message.Msg == WM_MBUTTONUP;
+    const bool press = message.Msg != WM_MOUSEMOVE && !release;
     // The control under the mouse follows moves and presses.
     if (!release) SetMouseControl(hit ? hit : this);
-    // A capture elsewhere is left over from a release that never came: the native window
-    // holding the mouse sends its messages to the window the press was on.
+    // A press ends what an earlier one captured: its release went elsewhere (a modal window
+    // took it).
+    if (press) SetCaptureControl(nullptr);
+    // While this window holds the mouse its children get nothing; a graphic child that holds
+    // it gets everything. A windowed control holds it through its own native window.
     TControl* capture = CaptureControl();
-    if (capture && capture != this && capture->Parent() != this) capture = nullptr;
-    TControl* target = capture ? (capture == this ? nullptr : capture) : hit;
+    if (capture == this) return false;
+    const bool childCapture = capture && capture->Parent() == this && !dynamic_cast<TWinControl*>(capture);
+    TControl* target = childCapture ? capture : hit;
     if (!target) return false;
     const TPoint local{p.X - target->Left(), p.Y - target->Top()};
     message.Result = target->Perform(message.Msg, message.WParam, PointToLParam(local));

@@ -194,3 +194,14 @@ TEST(MessageTest, AKeyTakenByItsHandlerNeverReachesTheWidget)
     NativeType(scene.edit, "a");
     EXPECT_EQ(NativeText(scene.edit), "B") << "a key swallowed in WndProc";
 }
+
+TEST(MessageTest, APressWhoseReleaseWentElsewhereHoldsTheMouseNoLonger)
+{
+    Scene scene;
+    // The jumper captures the mouse; a modal window takes the release.
+    scene.panel->Perform(WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam({15, 15}));
+    scene.log.clear();
+    NativeClick(scene.panel, 65, 15);
+    EXPECT_EQ(scene.log, (TLog{"Single WM_LBUTTONDOWN", "Single OnMouseDown left at 5,5", "Single WM_LBUTTONUP",
+                               "Single OnClick", "Single OnMouseUp left"}));
+}
