@@ -18,6 +18,8 @@ void NativeKey(TWinControl* control, unsigned short key, TShiftState shift = {})
 void NativeType(TWinControl* control, const std::string& text);
 // A click at a point of the control's client area.
 void NativeClick(TWinControl* control, int x, int y, TMouseButton button = mbLeft);
+// The mouse moving to a point of the control's client area with no button down.
+void NativeMouseMove(TWinControl* control, int x, int y);
 // A left double click there: press, release, the second press as a double click, release.
 void NativeDoubleClick(TWinControl* control, int x, int y);
 // The Paste command of the text editor's own context menu.

@@ -22,7 +22,7 @@ std::string MessageName(unsigned msg)
     static const std::pair<unsigned, const char*> names[] = {
         {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
         {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"}, {WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
-        {WM_KEYDOWN, "WM_KEYDOWN"},         {WM_KEYUP, "WM_KEYUP"},         {WM_CHAR, "WM_CHAR"}};
+        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},     {WM_KEYDOWN, "WM_KEYDOWN"},         {WM_KEYUP, "WM_KEYUP"},         {WM_CHAR, "WM_CHAR"}};
     for (auto [number, name] : names)
         if (number == msg) return name;
     return {};
@@ -66,6 +66,9 @@ void LogEvents(TControl* c, TLog& log)
     };
     c->OnMouseUp = [&log, name](TObject*, TMouseButton b, TShiftState, int, int) {
         log.push_back(name + " OnMouseUp " + ButtonName(b));
+    };
+    c->OnMouseMove = [&log, name](TObject*, TShiftState, int x, int y) {
+        log.push_back(name + " OnMouseMove at " + std::to_string(x) + "," + std::to_string(y));
     };
 }
 
@@ -160,6 +163,12 @@ TEST(MessageTest, InputReachesEachControlAsMessagesThenEvents)
          {"Edit WM_LBUTTONDOWN", "Edit OnMouseDown left at 5,5", "Edit WM_LBUTTONUP", "Edit OnClick",
           "Edit OnMouseUp left", "Edit WM_LBUTTONDBLCLK", "Edit OnDblClick", "Edit OnMouseDown left double at 5,5",
           "Edit WM_LBUTTONUP", "Edit OnMouseUp left", "open"}},
+        {"the mouse moving over an edit and over a jumper",
+         [](Scene& s) {
+             NativeMouseMove(s.edit, 7, 3);
+             NativeMouseMove(s.panel, 20, 12);
+         },
+         {"Edit WM_MOUSEMOVE", "Edit OnMouseMove at 7,3", "Jumper WM_MOUSEMOVE", "Jumper OnMouseMove at 10,2", "open"}},
         {"a key in an edit goes down, types its character, comes up",
          [](Scene& s) { NativeKey(s.edit, 'A'); },
          {"Edit WM_KEYDOWN 65", "Edit WM_CHAR 'a'", "Edit OnKeyPress 'a'", "Edit WM_KEYUP 65", "open"}},

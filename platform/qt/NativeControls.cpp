@@ -399,9 +399,30 @@ void InstallNativeMouse()
     qApp->installEventFilter(filter);
 }
 
-std::unique_ptr<TWinHandle> NewButtonHandle(TButton* button) { return std::make_unique<ButtonHandle>(button); }
-std::unique_ptr<TWinHandle> NewEditHandle(TEdit* edit) { return std::make_unique<EditHandle>(edit); }
-std::unique_ptr<TWinHandle> NewMemoHandle(TMemo* memo) { return std::make_unique<MemoHandle>(memo); }
-std::unique_ptr<TWinHandle> NewComboBoxHandle(TComboBox* combo) { return std::make_unique<ComboBoxHandle>(combo); }
-std::unique_ptr<TWinHandle> NewCheckBoxHandle(TCheckBox* check) { return std::make_unique<CheckBoxHandle>(check); }
+namespace {
+
+// The classic window hears the mouse move over it with no button down, so its widget and the
+// widgets it is made of (an edit part, a viewport) report such moves too.
+template <class H>
+std::unique_ptr<TWinHandle> Tracked(std::unique_ptr<H> handle)
+{
+    auto* widget = static_cast<QWidget*>(handle->ClientWidget());
+    widget->setMouseTracking(true);
+    for (QWidget* part : widget->findChildren<QWidget*>()) part->setMouseTracking(true);
+    return handle;
+}
+
+}  // namespace
+
+std::unique_ptr<TWinHandle> NewButtonHandle(TButton* button) { return Tracked(std::make_unique<ButtonHandle>(button)); }
+std::unique_ptr<TWinHandle> NewEditHandle(TEdit* edit) { return Tracked(std::make_unique<EditHandle>(edit)); }
+std::unique_ptr<TWinHandle> NewMemoHandle(TMemo* memo) { return Tracked(std::make_unique<MemoHandle>(memo)); }
+std::unique_ptr<TWinHandle> NewComboBoxHandle(TComboBox* combo)
+{
+    return Tracked(std::make_unique<ComboBoxHandle>(combo));
+}
+std::unique_ptr<TWinHandle> NewCheckBoxHandle(TCheckBox* check)
+{
+    return Tracked(std::make_unique<CheckBoxHandle>(check));
+}
 std::unique_ptr<TWinHandle> NewStatusBarHandle(TStatusBar* bar) { return std::make_unique<StatusBarHandle>(bar); }

@@ -125,6 +125,11 @@ void NativeClick(TWinControl* control, int x, int y, TMouseButton button)
     SendMouse(WidgetOf(control), {x, y}, QEvent::MouseButtonRelease, qtButton);
 }
 
+void NativeMouseMove(TWinControl* control, int x, int y)
+{
+    SendMouse(WidgetOf(control), {x, y}, QEvent::MouseMove, Qt::NoButton);
+}
+
 void NativeDoubleClick(TWinControl* control, int x, int y)
 {
     QWidget* widget = WidgetOf(control);
