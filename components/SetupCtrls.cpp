@@ -101,7 +101,7 @@ void RegisterSetupSupporter()
              })
         .Custom("OnBeginCalib",
                 [](TSetupSupporter& s, const TLayoutValue& v, TReadContext& context) {
-                    const auto* event = std::get_if<TNotifyEvent>(&context.Handler(v.AsIdent()));
+                    const auto* event = context.Handler(v.AsIdent()).As<TNotifyEvent>();
                     if (!event) throw EReadError("Handler \"" + v.AsIdent() + "\" does not fit this event");
                     s.SetOnBeginCalib(*event);
                 })

@@ -17,6 +17,11 @@ class THelpForm;
 class TPCIForm;
 class TTechForm;
 
+// The card description for an installed card, and one channel's calibration text (the
+// handler clears the flag when the channel reads plausibly).
+using TPCIEvent = TMethodPointer<std::string(TObject*, std::int32_t)>;
+using TCalibEvent = TMethodPointer<std::string(TObject*, std::uint8_t, bool&)>;
+
 // One place that shows calibration: its controls are looked up at every use, so a control
 // made or replaced after the entry was registered is the one used.
 struct TCalibEntry {

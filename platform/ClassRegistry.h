@@ -132,7 +132,7 @@ public:
     {
         return Custom(property, [field](C& c, const TLayoutValue& v, TReadContext& context) {
             const THandler& handler = context.Handler(v.AsIdent());
-            const Ev* event = std::get_if<Ev>(&handler);
+            const Ev* event = handler.template As<Ev>();
             if (!event) throw EReadError("Handler \"" + Excerpt(v.AsIdent()) + "\" does not fit this event");
             c.*field = *event;
         });

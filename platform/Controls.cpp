@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Menus.h"
 #include "WinControl.h"
@@ -8,6 +9,33 @@
 namespace {
 
 TControl* mouseControl = nullptr;
+TControl* captureControl = nullptr;
+
+// The controls whose message handling is under way, innermost first. A handler may free the
+// control it runs for: the handling then stops where it stands.
+struct TDispatch {
+    const TControl* control;
+    TDispatch* outer;
+    bool gone = false;
+};
+TDispatch* dispatching = nullptr;
+
+class TAliveCheck {
+public:
+    explicit TAliveCheck(const TControl* control) : entry_{control, dispatching} { dispatching = &entry_; }
+    ~TAliveCheck() { dispatching = entry_.outer; }
+    TAliveCheck(const TAliveCheck&) = delete;
+    TAliveCheck& operator=(const TAliveCheck&) = delete;
+    bool Gone() const { return entry_.gone; }
+
+private:
+    TDispatch entry_;
+};
+
+bool IsDoubleClick(unsigned msg)
+{
+    return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+}
 
 // Whether a control moved from code, not by its parent's anchors or alignment.
 bool PlacedByHand(const TWinControl* parent);
@@ -36,6 +64,10 @@ void ShowCursorOf(TControl* control)
         control->Parent()->UpdateCursor();
 }
 
+TControl* CaptureControl() { return captureControl; }
+
+void SetCaptureControl(TControl* control) { captureControl = control; }
+
 bool ContainsControl(const TControl* outer, const TControl* inner)
 {
     for (const TControl* c = inner; c; c = c->Parent())
@@ -49,6 +81,9 @@ TControl::~TControl()
 {
     // A control that goes says nothing more; the next move finds what lies under the mouse.
     if (mouseControl && ContainsControl(this, mouseControl)) mouseControl = nullptr;
+    if (captureControl && ContainsControl(this, captureControl)) captureControl = nullptr;
+    for (TDispatch* d = dispatching; d; d = d->outer)
+        if (d->control == this) d->gone = true;
     AccessibleChanged(this, acGone);
     if (parent_) parent_->RemoveControl(this);
 }
@@ -347,6 +382,11 @@ void TControl::Click()
     if (OnClick) OnClick(this);
 }
 
+void TControl::DblClick()
+{
+    if (OnDblClick) OnDblClick(this);
+}
+
 std::intptr_t TControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
 {
     TMessage message{msg, wParam, lParam, 0};
@@ -367,8 +407,64 @@ void TControl::WndProc(TMessage& message)
             parent_->Perform(message.Msg, 0, message.LParam ? message.LParam : reinterpret_cast<std::intptr_t>(this));
         return;
     default:
-        DefaultHandler(message);
+        if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST)
+            MouseMessage(message);
+        else
+            DefaultHandler(message);
     }
+}
+
+void TControl::MouseMessage(TMessage& message)
+{
+    // A control that takes no double clicks takes the second press of one as a press.
+    if (IsDoubleClick(message.Msg) && !controlStyle_.Contains(csDoubleClicks))
+        message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    const TAliveCheck alive(this);
+    DefaultHandler(message);
+    if (alive.Gone()) return;
+    const TPoint p = LParamToPoint(message.LParam);
+    TShiftState shift = MouseKeysToShiftState(message.WParam);
+    const bool capture = controlStyle_.Contains(csCaptureMouse);
+    switch (message.Msg) {
+    case WM_MOUSEMOVE: MouseMove(shift, p.X, p.Y); return;
+    case WM_LBUTTONDOWN:
+        if (capture) SetCaptureControl(this);
+        clicked_ = controlStyle_.Contains(csClickEvents);
+        MouseDown(mbLeft, shift, p.X, p.Y);
+        return;
+    case WM_LBUTTONDBLCLK:
+        if (capture) SetCaptureControl(this);
+        if (controlStyle_.Contains(csClickEvents)) DblClick();
+        if (!alive.Gone()) MouseDown(mbLeft, shift.Include(ssDouble), p.X, p.Y);
+        return;
+    case WM_LBUTTONUP:
+        if (captureControl == this) SetCaptureControl(nullptr);
+        // A click is a press and a release on the same control.
+        if (std::exchange(clicked_, false) && ClientRect().Contains(p)) Click();
+        if (!alive.Gone()) MouseUp(mbLeft, shift, p.X, p.Y);
+        return;
+    case WM_RBUTTONDOWN: MouseDown(mbRight, shift, p.X, p.Y); return;
+    case WM_RBUTTONDBLCLK: MouseDown(mbRight, shift.Include(ssDouble), p.X, p.Y); return;
+    case WM_RBUTTONUP:
+        MouseUp(mbRight, shift, p.X, p.Y);
+        if (!alive.Gone()) ContextPopup(p);
+        return;
+    case WM_MBUTTONDOWN: MouseDown(mbMiddle, shift, p.X, p.Y); return;
+    case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, shift.Include(ssDouble), p.X, p.Y); return;
+    case WM_MBUTTONUP: MouseUp(mbMiddle, shift, p.X, p.Y); return;
+    default: return;
+    }
+}
+
+void TControl::ContextPopup(TPoint p)
+{
+    // The control's own menu, else the nearest parent's, as the classic context menu goes up.
+    for (TControl* c = this; c; c = c->Parent())
+        if (TPopupMenu* menu = c->PopupMenu()) {
+            const TPoint screen = ClientToScreen(p);
+            menu->Popup(screen.X, screen.Y);
+            return;
+        }
 }
 
 void TControl::DefaultHandler(TMessage&) {}

@@ -135,6 +135,7 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
 
     virtual void Click();
+    virtual void DblClick();
 
     // What the desktop's assistive tools read of the control.
     virtual TAccessibleRole AccessibleRole() const { return arPane; }
@@ -158,7 +159,7 @@ public:
     void BringToFront();
     void SendToBack();
 
-    // Mouse input routed here by the parent window, in this control's client coordinates.
+    // What the default handlers of the mouse messages call, in this control's client coordinates.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -174,6 +175,9 @@ protected:
     virtual void ShowingChanged() {}
     void Notification(TComponent* component, TOperation operation) override;
     void RequestAlign();
+    // The classic handling of a mouse message: the default handler first, then capture, Click,
+    // DblClick and the mouse events by the control style.
+    void MouseMessage(TMessage& message);
     // The handlers of OnCanResize and OnConstrainedResize; false refuses the new size.
     virtual bool CanResize(int& newWidth, int& newHeight);
     void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
@@ -184,6 +188,8 @@ private:
     // then: anchors are applied from this origin, so small steps never drift.
     void UpdateAnchorRules();
     bool CheckNewSize(int& width, int& height);
+    // The context menu of the control or of its nearest parent that has one.
+    void ContextPopup(TPoint p);
 
     TWinControl* parent_ = nullptr;
     TRect anchorOrigin_;
@@ -200,6 +206,8 @@ private:
     bool parentShowHint_ = true;
     TCursor cursor_ = crDefault;
     bool parentColor_ = false;
+    // Pressed with csClickEvents: the release over the control clicks it.
+    bool clicked_ = false;
     TAlign align_ = alNone;
     TAnchors anchors_{akLeft, akTop};
     TSizeConstraints constraints_;
@@ -222,6 +230,10 @@ void ShowCursorOf(TControl* control);
 // holds, or where it has none its nearest parent's; up to its "|" (what follows is the long
 // hint, for a status line). Empty for none.
 std::string HintOf(const TControl* control);
+// The control that gets the mouse messages of its window while a button it was pressed on is
+// down (csCaptureMouse), or none.
+TControl* CaptureControl();
+void SetCaptureControl(TControl* control);
 // Whether control is inner or lies inside it.
 bool ContainsControl(const TControl* outer, const TControl* inner);
 

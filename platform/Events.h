@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <cstdint>
 #include <memory>
-#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Types.h"
@@ -11,7 +11,7 @@
 class TObject;
 
 // A method pointer that may be unassigned: the code to run and the object that installed it.
-// Most events return nothing; a few hand back a value (TPCIEvent, TCalibEvent).
+// Most events return nothing; a few hand back a value.
 template <class Signature>
 class TMethodPointer;
 
@@ -62,9 +62,5 @@ using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TIdleEvent = TEvent<TObject*, bool&>;
-// The card description for an installed card, and one channel's calibration text (the
-// handler clears the flag when the channel reads plausibly).
-using TPCIEvent = TMethodPointer<std::string(TObject*, std::int32_t)>;
-using TCalibEvent = TMethodPointer<std::string(TObject*, std::uint8_t, bool&)>;
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;

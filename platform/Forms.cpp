@@ -5,7 +5,6 @@
 #include "Application.h"
 #include "LayoutReader.h"
 #include "Services.h"
-#include "StdCtrls.h"
 #include "SysUtils.h"
 
 TForm::TForm(TComponent* owner) : TCustomControl(owner)
@@ -29,7 +28,10 @@ void TForm::LoadLayout()
     if (OnCreate) OnCreate(this);
 }
 
-void TForm::RegisterHandler(const std::string& name, THandler handler) { handlers_[name] = std::move(handler); }
+void TForm::RegisterHandler(const std::string& name, THandler handler)
+{
+    handlers_.insert_or_assign(name, std::move(handler));
+}
 
 const THandler* TForm::FindHandler(std::string_view name) const
 {
@@ -209,38 +211,6 @@ void TForm::AdjustSize()
     SetClientHeight(box.Height());
 }
 
-namespace {
-
-// The buttons of a window and of the windows inside it, in control order.
-void CollectButtons(const TWinControl* window, std::vector<TButton*>& buttons)
-{
-    for (TControl* c : window->Controls()) {
-        if (!c->Visible() || !c->Enabled()) continue;
-        if (auto* button = dynamic_cast<TButton*>(c)) buttons.push_back(button);
-        if (auto* inner = dynamic_cast<const TWinControl*>(c)) CollectButtons(inner, buttons);
-    }
-}
-
-}  // namespace
-
-bool TForm::DialogKey(char key)
-{
-    if (key == '\r') {
-        if (auto* focused = dynamic_cast<TButton*>(focusedControl_)) {
-            focused->Click();
-            return true;
-        }
-    }
-    std::vector<TButton*> buttons;
-    CollectButtons(this, buttons);
-    for (TButton* button : buttons)
-        if ((key == '\r' && button->Default()) || (key == 27 && button->Cancel())) {
-            button->Click();
-            return true;
-        }
-    return false;
-}
-
 void TForm::SetActiveControl(TWinControl* control)
 {
     if (control == activeControl_) return;
@@ -314,6 +284,7 @@ void TForm::WndProc(TMessage& message)
         }
         message.Result = 0;
         return;
+    case WM_CLOSE: Close(); return;
     case CM_ACTIVATE: Activate(); return;
     case CM_DEACTIVATE: Deactivate(); return;
     default: TCustomControl::WndProc(message);

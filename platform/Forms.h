@@ -1,9 +1,11 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <string>
-#include <variant>
+#include <type_traits>
+#include <utility>
 
 #include "Menus.h"
 #include "WinControl.h"
@@ -17,8 +19,23 @@ struct TFrameMetrics {
     static constexpr int MenuBar = 19;
 };
 
-using THandler = std::variant<TNotifyEvent, TKeyPressEvent, TCloseEvent, TMouseEvent, TMouseMoveEvent, TCanResizeEvent,
-                              TConstrainedResizeEvent, TPCIEvent, TCalibEvent>;
+// A handler the layout may bind to an event by name: an event of any type, told apart by it.
+class THandler {
+public:
+    template <class Ev, class = std::enable_if_t<!std::is_same_v<std::decay_t<Ev>, THandler>>>
+    THandler(Ev&& event) : event_(std::forward<Ev>(event))
+    {
+    }
+    // The handler as an event of that type; none when its signature is another.
+    template <class Ev>
+    const Ev* As() const
+    {
+        return std::any_cast<Ev>(&event_);
+    }
+
+private:
+    std::any event_;
+};
 
 class TForm : public TCustomControl {
 public:
@@ -74,9 +91,6 @@ public:
 
     void SetVisible(bool value) override;
     void SetConstraints(const TSizeConstraints& value) override;
-    // Enter presses the focused button or else the Default one, Esc the Cancel one; false when
-    // no button takes the key.
-    bool DialogKey(char key);
     // Made visible and raised above the other windows.
     void Show();
     void Close();

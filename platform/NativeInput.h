@@ -8,19 +8,6 @@
 class TForm;
 class TWinControl;
 
-// Classic virtual-key codes; letters and digits are their upper-case characters ('A', '7').
-constexpr unsigned short VK_BACK = 0x08;
-constexpr unsigned short VK_RETURN = 0x0D;
-constexpr unsigned short VK_ESCAPE = 0x1B;
-constexpr unsigned short VK_SPACE = 0x20;
-constexpr unsigned short VK_END = 0x23;
-constexpr unsigned short VK_HOME = 0x24;
-constexpr unsigned short VK_LEFT = 0x25;
-constexpr unsigned short VK_UP = 0x26;
-constexpr unsigned short VK_RIGHT = 0x27;
-constexpr unsigned short VK_DOWN = 0x28;
-constexpr unsigned short VK_DELETE = 0x2E;
-
 // A person's input given to a control's native widget the way the toolkit delivers it, and
 // what the widget then shows: for tests and tools that must go through the real widget.
 // Each makes the control's handle when it has none.
@@ -29,8 +16,12 @@ constexpr unsigned short VK_DELETE = 0x2E;
 void NativeKey(TWinControl* control, unsigned short key, TShiftState shift = {});
 // Types each character of the text as a key press of its own.
 void NativeType(TWinControl* control, const std::string& text);
-// A left click at a point of the control's client area.
-void NativeClick(TWinControl* control, int x, int y);
+// A click at a point of the control's client area.
+void NativeClick(TWinControl* control, int x, int y, TMouseButton button = mbLeft);
+// The mouse moving to a point of the control's client area with no button down.
+void NativeMouseMove(TWinControl* control, int x, int y);
+// A left double click there: press, release, the second press as a double click, release.
+void NativeDoubleClick(TWinControl* control, int x, int y);
 // The Paste command of the text editor's own context menu.
 void NativePaste(TWinControl* control);
 std::string NativeText(TWinControl* control);

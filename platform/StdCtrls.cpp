@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Forms.h"
 #include "SysUtils.h"
 
 namespace {
@@ -84,8 +85,26 @@ void TNativeControl::PushLook()
 
 TButton::TButton(TComponent* owner) : TNativeControl(owner)
 {
+    // The widget says when it is clicked.
+    SetControlStyle(ControlStyle().Exclude(csClickEvents));
     SetColor(clBtnFace);
     SetBounds(0, 0, 75, 25);
+}
+
+void TButton::WndProc(TMessage& message)
+{
+    if (message.Msg == CM_DIALOGKEY) {
+        const TForm* form = GetParentForm(this);
+        const TWinControl* focused = form ? form->FocusedControl() : nullptr;
+        const bool active = focused == this || (default_ && !dynamic_cast<const TButton*>(focused));
+        const auto key = static_cast<unsigned short>(message.WParam);
+        if (((key == VK_RETURN && active) || (key == VK_ESCAPE && cancel_)) && CanFocus()) {
+            Click();
+            message.Result = 1;
+            return;
+        }
+    }
+    TNativeControl::WndProc(message);
 }
 
 void TButton::SetDefault(bool value)
@@ -228,7 +247,11 @@ void TCustomMemo::InitializeHandle()
 
 void TComboBoxItems::Changed() { combo_.ItemsChanged(); }
 
-TComboBox::TComboBox(TComponent* owner) : TNativeControl(owner) { SetBounds(0, 0, 145, 21); }
+TComboBox::TComboBox(TComponent* owner) : TNativeControl(owner)
+{
+    SetControlStyle(ControlStyle().Exclude(csClickEvents));
+    SetBounds(0, 0, 145, 21);
+}
 
 void TComboBox::ItemsChanged()
 {
@@ -301,6 +324,8 @@ void TComboBox::InitializeHandle()
 
 TCheckBox::TCheckBox(TComponent* owner) : TNativeControl(owner)
 {
+    // Its clicks are changes of state, which the widget reports.
+    SetControlStyle(ControlStyle().Exclude(csClickEvents));
     SetColor(clBtnFace);
     SetBounds(0, 0, 97, 17);
 }

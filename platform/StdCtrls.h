@@ -85,6 +85,9 @@ public:
     void SetDefault(bool value);
     bool Cancel() const { return cancel_; }
     void SetCancel(bool value) { cancel_ = value; }
+    // Answers CM_DIALOGKEY: Enter when it is the focused button, or the Default one while no
+    // button has the focus; Esc when it is a Cancel button.
+    void WndProc(TMessage& message) override;
 
 protected:
     std::unique_ptr<TWinHandle> CreateHandle() override;
@@ -117,7 +120,7 @@ public:
     int SelLength() const;
     void SetSelLength(int value);
 
-    virtual void KeyPress(char& key);
+    void KeyPress(char& key) override;
     // The text as the user changed it in the native widget.
     void NativeTextChanged(const std::string& text);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <limits>
 
 #include "Application.h"
-#include "Menus.h"
 #include "SysUtils.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner)
@@ -27,9 +27,72 @@ void TWinControl::WndProc(TMessage& message)
     switch (message.Msg) {
     case CM_ENTER: DoEnter(); return;
     case CM_EXIT: DoExit(); return;
-    default: TControl::WndProc(message);
+    case WM_PAINT: {
+        const TPaintTarget& target = WParamToPaintTarget(message.WParam);
+        PaintWindow(target.Surface, target.Origin, target.Area);
+        return;
+    }
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR: KeyMessage(message); return;
+    case CM_DIALOGKEY:
+        // Each control in turn, until one answers.
+        for (size_t i = 0; i < controls_.size() && message.Result == 0; ++i) controls_[i]->WndProc(message);
+        return;
+    default:
+        if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST && ChildMouseMessage(message)) return;
+        TControl::WndProc(message);
     }
 }
+
+void TWinControl::DefaultHandler(TMessage& message)
+{
+    if (&message == nativeMessage_) nativeDefault_ = true;
+}
+
+bool TWinControl::PerformNative(TMessage& message)
+{
+    TMessage* const outerMessage = std::exchange(nativeMessage_, &message);
+    const bool outerDefault = std::exchange(nativeDefault_, false);
+    struct Restore {
+        TWinControl& control;
+        TMessage* message;
+        bool reached;
+        ~Restore()
+        {
+            control.nativeMessage_ = message;
+            control.nativeDefault_ = reached;
+        }
+    } restore{*this, outerMessage, outerDefault};
+    WndProc(message);
+    return nativeDefault_;
+}
+
+void TWinControl::KeyMessage(TMessage& message)
+{
+    const TShiftState shift = KeyDataToShiftState(message.LParam);
+    const std::intptr_t sent = message.WParam;
+    if (message.Msg == WM_CHAR) {
+        char key = static_cast<char>(message.WParam);
+        KeyPress(key);
+        message.WParam = static_cast<unsigned char>(key);
+    } else {
+        auto key = static_cast<unsigned short>(message.WParam);
+        if (message.Msg == WM_KEYDOWN)
+            KeyDown(key, shift);
+        else
+            KeyUp(key, shift);
+        message.WParam = key;
+    }
+    // A key taken by its handler goes no further.
+    if (message.WParam != 0 || sent == 0) DefaultHandler(message);
+}
+
+void TWinControl::KeyDown(unsigned short&, TShiftState) {}
+
+void TWinControl::KeyUp(unsigned short&, TShiftState) {}
+
+void TWinControl::KeyPress(char&) {}
 
 void TWinControl::DoEnter()
 {
@@ -129,7 +192,7 @@ void TWinControl::RemoveControl(TControl* control)
     if (it == controls_.rend()) return;
     controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
-    if (mouseCapture_ == control) mouseCapture_ = nullptr;
+    if (ContainsControl(control, CaptureControl())) SetCaptureControl(nullptr);
     paintPending_ = true;
 }
 
@@ -281,9 +344,10 @@ void TWinControl::PaintTo(TBitmap& bitmap)
 bool TWinControl::PaintTree(TBitmap& surface, TPoint origin, const TRect& area)
 {
     paintPending_ = false;
-    if (OwnPainted())
-        PaintWindow(surface, origin, area);
-    else if (Handle())
+    if (OwnPainted()) {
+        const TPaintTarget target{surface, origin, area};
+        Perform(WM_PAINT, PaintTargetToWParam(target), 0);
+    } else if (Handle())
         handle_->Render(surface, origin, area);
     bool again = false;
     for (size_t i = 0; i < controls_.size(); ++i) {
@@ -313,54 +377,27 @@ void TWinControl::UpdateCursor()
     handle_->SetCursor(child && under->Cursor() != crDefault ? under->Cursor() : Cursor());
 }
 
-void TWinControl::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
+bool TWinControl::ChildMouseMessage(TMessage& message)
 {
-    TControl* target = ControlAtPos({x, y});
-    SetMouseControl(target ? target : this);
-    mouseCapture_ = target;
-    if (target)
-        target->MouseDown(button, shift, x - target->Left(), y - target->Top());
-    else
-        MouseDown(button, shift, x, y);
-}
-
-void TWinControl::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    TControl* target = mouseCapture_;
-    mouseCapture_ = nullptr;
-    if (!target) target = this;
-    const TPoint local = target == this ? TPoint{x, y} : TPoint{x - target->Left(), y - target->Top()};
-    target->MouseUp(button, shift, local.X, local.Y);
-    // The handler may have freed the control; a child that is gone has left the list.
-    if (target != this && IndexOfControl(target) < 0) return;
-    if (button == mbRight && ShowPopupMenu(target, x, y)) return;
-    // A click is a press and a release on the same control.
-    if (button == mbLeft && target->ControlStyle().Contains(csClickEvents) && target->ClientRect().Contains(local))
-        target->Click();
-}
-
-bool TWinControl::ShowPopupMenu(TControl* target, int x, int y)
-{
-    // The control's own menu, else the nearest parent's, as the classic context menu goes up.
-    for (TControl* c = target; c; c = c->Parent()) {
-        if (TPopupMenu* menu = c->PopupMenu()) {
-            const TPoint p = ClientToScreen({x, y});
-            menu->Popup(p.X, p.Y);
-            return true;
-        }
-    }
-    return false;
-}
-
-void TWinControl::NativeMouseMove(TShiftState shift, int x, int y)
-{
-    TControl* hit = ControlAtPos({x, y});
-    SetMouseControl(hit ? hit : this);
-    TControl* target = mouseCapture_ ? mouseCapture_ : hit;
-    if (target)
-        target->MouseMove(shift, x - target->Left(), y - target->Top());
-    else
-        MouseMove(shift, x, y);
+    const TPoint p = LParamToPoint(message.LParam);
+    TControl* hit = ControlAtPos(p);
+    const bool release = message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONUP || message.Msg == WM_MBUTTONUP;
+    const bool press = message.Msg != WM_MOUSEMOVE && !release;
+    // The control under the mouse follows moves and presses.
+    if (!release) SetMouseControl(hit ? hit : this);
+    // A press ends what an earlier one captured: its release went elsewhere (a modal window
+    // took it).
+    if (press) SetCaptureControl(nullptr);
+    // While this window holds the mouse its children get nothing; a graphic child that holds
+    // it gets everything. A windowed control holds it through its own native window.
+    TControl* capture = CaptureControl();
+    if (capture == this) return false;
+    const bool childCapture = capture && capture->Parent() == this && !dynamic_cast<TWinControl*>(capture);
+    TControl* target = childCapture ? capture : hit;
+    if (!target) return false;
+    const TPoint local{p.X - target->Left(), p.Y - target->Top()};
+    message.Result = target->Perform(message.Msg, message.WParam, PointToLParam(local));
+    return true;
 }
 
 void TWinControl::Loaded()

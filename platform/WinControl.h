@@ -65,18 +65,28 @@ public:
     virtual void PaintWindow(TBitmap& surface, TPoint origin, const TRect& area);
     virtual bool OwnPainted() const { return false; }
 
-    // Mouse input from the native window, in client coordinates; routed to the graphic child
-    // under the mouse (the last in Controls first) or kept by this control.
-    void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    void NativeMouseMove(TShiftState shift, int x, int y);
+    // The graphic child at a point of the client area, the last in Controls first.
     TControl* ControlAtPos(TPoint p) const;
     // The window's pointer: that of the graphic child under the mouse where it sets one, else
     // its own (crDefault: its parent window's).
     void UpdateCursor();
 
+    // What the default handlers of the key messages call. KeyDown and KeyPress may change the
+    // key, or take it by setting it to 0.
+    virtual void KeyDown(unsigned short& key, TShiftState shift);
+    virtual void KeyUp(unsigned short& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+
+    // Sends a message made of an event of the control's native widget. True when it reached the
+    // default handler: the widget's own handling of the event goes on then, as the classic
+    // default window procedure's would. A WndProc that swallows the message keeps it from the
+    // widget.
+    bool PerformNative(TMessage& message);
+
     void Loaded() override;
+    // Mouse messages go to the graphic child under the mouse, or to the one that captured it.
     void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
     void ShowingChanged() override;
 
 protected:
@@ -98,13 +108,18 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void ApplyAnchors(TControl* control);
-    bool ShowPopupMenu(TControl* target, int x, int y);
+    // Sends a mouse message on to the graphic child it is meant for; false when it is this
+    // window's own.
+    bool ChildMouseMessage(TMessage& message);
+    void KeyMessage(TMessage& message);
     // True when some paint asked for another.
     bool PaintTree(TBitmap& surface, TPoint origin, const TRect& area);
 
     std::vector<TControl*> controls_;
     std::unique_ptr<TWinHandle> handle_;
-    TControl* mouseCapture_ = nullptr;
+    // The native message under way, and whether it reached the default handler.
+    TMessage* nativeMessage_ = nullptr;
+    bool nativeDefault_ = false;
     bool aligning_ = false;
     int tabOrder_ = -1;
     bool tabStop_ = false;

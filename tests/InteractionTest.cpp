@@ -70,24 +70,24 @@ TEST_F(InteractionTest, TheMouseControlSendsLeaveThenEnterAndForwardsUp)
     auto* a = Add<ProbeGraphic>("A", panel, Bounds(0, 0, 20, 20));
     auto* b = Add<ProbeGraphic>("B", panel, Bounds(10, 10, 20, 20));  // over A where they overlap
     Take();
-    panel->NativeMouseMove({}, 5, 5);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({5, 5}));
     EXPECT_EQ(Take(), (Log{"A enter", "P enter from A", "F enter from A"}));
-    panel->NativeMouseMove({}, 15, 15);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({15, 15}));
     EXPECT_EQ(Take(), (Log{"A leave", "P leave from A", "F leave from A", "B enter", "P enter from B", "F enter from B"}));
-    panel->NativeMouseMove({}, 80, 80);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({80, 80}));
     EXPECT_EQ(Take(), (Log{"B leave", "P leave from B", "F leave from B", "P enter", "F enter from P"}));
     // Hidden, disabled or gone under the mouse: it is left, once, and nothing more is sent to it.
-    panel->NativeMouseMove({}, 15, 15);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({15, 15}));
     Take();
     b->Hide();
     EXPECT_EQ(Take(), (Log{"B leave", "P leave from B", "F leave from B"}));
     EXPECT_EQ(MouseControl(), nullptr);
-    panel->NativeMouseMove({}, 5, 5);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({5, 5}));
     Take();
     a->SetEnabled(false);
     EXPECT_EQ(Take(), (Log{"A leave", "P leave from A", "F leave from A"}));
     a->SetEnabled(true);
-    panel->NativeMouseMove({}, 5, 5);
+    panel->Perform(WM_MOUSEMOVE, 0, PointToLParam({5, 5}));
     Take();
     TComponent::Free(a);
     EXPECT_EQ(MouseControl(), nullptr);

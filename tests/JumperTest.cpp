@@ -263,15 +263,15 @@ TEST_F(JumperTest, AClickIsAPressAndAReleaseOnTheSameJumper)
     TTwoJumper* a = Jumper(34, 18);
     TTwoJumper* b = Jumper(34, 18);
     b->SetLeft(40);
-    panel->NativeMouseDown(mbLeft, {}, 5, 5);
-    panel->NativeMouseUp(mbLeft, {}, 6, 6);
+    panel->Perform(WM_LBUTTONDOWN, 0, PointToLParam({5, 5}));
+    panel->Perform(WM_LBUTTONUP, 0, PointToLParam({6, 6}));
     EXPECT_TRUE(a->Closed());
-    panel->NativeMouseDown(mbLeft, {}, 5, 5);
-    panel->NativeMouseUp(mbLeft, {}, 45, 5);
+    panel->Perform(WM_LBUTTONDOWN, 0, PointToLParam({5, 5}));
+    panel->Perform(WM_LBUTTONUP, 0, PointToLParam({45, 5}));
     EXPECT_TRUE(a->Closed()) << "released over another jumper";
     EXPECT_FALSE(b->Closed());
-    panel->NativeMouseDown(mbRight, {}, 45, 5);
-    panel->NativeMouseUp(mbRight, {}, 45, 5);
+    panel->Perform(WM_RBUTTONDOWN, 0, PointToLParam({45, 5}));
+    panel->Perform(WM_RBUTTONUP, 0, PointToLParam({45, 5}));
     EXPECT_FALSE(b->Closed()) << "only the left button clicks";
 }
 
@@ -279,7 +279,7 @@ TEST_F(JumperTest, AHandlerMayFreeTheJumperItWasCalledFor)
 {
     TTwoJumper* j = Jumper(34, 18);
     j->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { delete j; };
-    panel->NativeMouseDown(mbLeft, {}, 5, 5);
-    panel->NativeMouseUp(mbLeft, {}, 5, 5);
+    panel->Perform(WM_LBUTTONDOWN, 0, PointToLParam({5, 5}));
+    panel->Perform(WM_LBUTTONUP, 0, PointToLParam({5, 5}));
     EXPECT_EQ(panel->ControlCount(), 0);
 }

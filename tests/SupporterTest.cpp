@@ -282,12 +282,12 @@ TEST_F(SupporterTest, ShowingTheHelpDialogAgainKeepsWhatTheUserMadeOfIt)
 
 TEST_F(SupporterTest, StartAndEscOpenTheFirstCirclePinned)
 {
-    for (char key : {'\r', char(27)}) {
+    for (unsigned short key : {VK_RETURN, VK_ESCAPE}) {
         CardFormPtr form = MainCardForm();
         form->sup->BuildDialogs();
         THelpForm* help = form->sup->HelpForm();
         help->Show();
-        EXPECT_TRUE(help->DialogKey(key));
+        NativeKey(help, key);
         EXPECT_FALSE(help->Visible());
         ASSERT_NE(form->circle->Popup(), nullptr);
         EXPECT_TRUE(form->circle->Popup()->Visible());

@@ -13,6 +13,7 @@
 #include "../Application.h"
 #include "../TabOrder.h"
 #include "QtGraphics.h"
+#include "QtInput.h"
 
 FormWindow::FormWindow(TForm* form) : form_(form), client_(new Surface(form, this))
 {
@@ -165,18 +166,16 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The model decides: a popup's close box only hides it, the main form's ends the program.
     event->ignore();
-    Guarded([this] { form_->Close(); });
+    Guarded([this] { form_->Perform(WM_CLOSE, 0, 0); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     // What no control of the window took: Enter and Esc go to the window's buttons.
-    const int key = event->key();
-    char dialogKey = 0;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) dialogKey = '\r';
-    if (key == Qt::Key_Escape) dialogKey = 27;
+    const unsigned short key = ToVirtualKey(event->key());
     bool handled = false;
-    if (dialogKey && event->modifiers() == Qt::NoModifier) Guarded([&] { handled = form_->DialogKey(dialogKey); });
+    if ((key == VK_RETURN || key == VK_ESCAPE) && event->modifiers() == Qt::NoModifier)
+        Guarded([&] { handled = form_->Perform(CM_DIALOGKEY, key, KeyData(ToShiftState(event))) != 0; });
     if (!handled) QWidget::keyPressEvent(event);
 }
 

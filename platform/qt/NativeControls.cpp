@@ -1,5 +1,6 @@
 #include "NativeControls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "../Application.h"
+#include "QtInput.h"
 #include "Surface.h"
 
 namespace {
@@ -267,22 +269,19 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // The key goes down, then types its character; the edit takes what the handlers leave.
+    const std::intptr_t keyData = KeyData(ToShiftState(event));
     const char typed = ClassicChar(*event);
-    if (typed == 0) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    char key = typed;
-    bool handled = false;
-    Guarded([&] {
-        edit_->KeyPress(key);
-        handled = true;
-    });
-    // A dropped key, or one whose handler failed, does nothing at all.
-    if (!handled || key == 0) {
+    TMessage down{WM_KEYDOWN, ToVirtualKey(event->key()), keyData};
+    TMessage character{WM_CHAR, static_cast<unsigned char>(typed), keyData};
+    bool goesOn = false;
+    Guarded([&] { goesOn = edit_->PerformNative(down) && (typed == 0 || edit_->PerformNative(character)); });
+    // A taken key, or one whose handler failed, does nothing at all.
+    if (!goesOn) {
         event->accept();
         return;
     }
+    const auto key = static_cast<char>(character.WParam);
     if (key == typed) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -290,6 +289,17 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
     QKeyEvent replacement = KeyEventFor(key);
     QLineEdit::keyPressEvent(&replacement);
     event->setAccepted(replacement.isAccepted());
+}
+
+void EditWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    TMessage up{WM_KEYUP, ToVirtualKey(event->key()), KeyData(ToShiftState(event))};
+    bool goesOn = false;
+    Guarded([&] { goesOn = edit_->PerformNative(up); });
+    if (goesOn)
+        QLineEdit::keyReleaseEvent(event);
+    else
+        event->accept();
 }
 
 void EditWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -319,14 +329,11 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event)
 
 void EditWidget::dropEvent(QDropEvent* event)
 {
-    constexpr char Paste = 22;  // Ctrl+V
-    char key = Paste;
-    bool handled = false;
-    Guarded([&] {
-        edit_->KeyPress(key);
-        handled = true;
-    });
-    if (!handled || key != Paste) {
+    constexpr unsigned char Paste = 22;  // Ctrl+V
+    TMessage paste{WM_CHAR, Paste, KeyData({ssCtrl})};
+    bool goesOn = false;
+    Guarded([&] { goesOn = edit_->PerformNative(paste); });
+    if (!goesOn || paste.WParam != Paste) {
         event->ignore();
         return;
     }
@@ -338,9 +345,84 @@ void CheckBoxWidget::nextCheckState()
     Guarded([&] { check_->Toggle(); });
 }
 
-std::unique_ptr<TWinHandle> NewButtonHandle(TButton* button) { return std::make_unique<ButtonHandle>(button); }
-std::unique_ptr<TWinHandle> NewEditHandle(TEdit* edit) { return std::make_unique<EditHandle>(edit); }
-std::unique_ptr<TWinHandle> NewMemoHandle(TMemo* memo) { return std::make_unique<MemoHandle>(memo); }
-std::unique_ptr<TWinHandle> NewComboBoxHandle(TComboBox* combo) { return std::make_unique<ComboBoxHandle>(combo); }
-std::unique_ptr<TWinHandle> NewCheckBoxHandle(TCheckBox* check) { return std::make_unique<CheckBoxHandle>(check); }
+namespace {
+
+// The mouse on the standard widgets reaches their controls as messages before the widget
+// handles it; a control that swallows one keeps it from the widget. Own-painted surfaces send
+// their own.
+class NativeMouse : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        unsigned msg = 0;
+        const auto button = [event] { return ToMouseButton(static_cast<QMouseEvent*>(event)->button()); };
+        switch (event->type()) {
+        case QEvent::MouseMove: msg = WM_MOUSEMOVE; break;
+        case QEvent::MouseButtonPress: msg = ButtonDownMessage(button()); break;
+        case QEvent::MouseButtonRelease: msg = ButtonUpMessage(button()); break;
+        case QEvent::MouseButtonDblClick: msg = ButtonDblClkMessage(button()); break;
+        default: return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        TWinControl* control = widget ? ControlOfWidget(widget) : nullptr;
+        if (!control || control->OwnPainted()) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // An event a child widget left goes on to its parent: the control has seen it.
+        const Seen seen{control, event->type(), mouse->timestamp(), mouse->globalPosition().toPoint()};
+        if (seen == lastSeen_) return false;
+        lastSeen_ = seen;
+        const auto* client = static_cast<const QWidget*>(control->Handle()->ClientWidget());
+        const QPoint p = client->mapFromGlobal(mouse->globalPosition().toPoint());
+        TMessage message{msg, MouseKeys(ToShiftState(mouse)), PointToLParam({p.x(), p.y()})};
+        bool goesOn = false;
+        Guarded([&] { goesOn = control->PerformNative(message); });
+        return !goesOn;
+    }
+
+private:
+    struct Seen {
+        const TWinControl* control;
+        QEvent::Type type;
+        quint64 timestamp;
+        QPoint where;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen lastSeen_{nullptr, QEvent::None, 0, {}};
+};
+
+}  // namespace
+
+void InstallNativeMouse()
+{
+    auto* filter = new NativeMouse;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+namespace {
+
+// The classic window hears the mouse move over it with no button down, so its widget and the
+// widgets it is made of (an edit part, a viewport) report such moves too.
+template <class H>
+std::unique_ptr<TWinHandle> Tracked(std::unique_ptr<H> handle)
+{
+    auto* widget = static_cast<QWidget*>(handle->ClientWidget());
+    widget->setMouseTracking(true);
+    for (QWidget* part : widget->findChildren<QWidget*>()) part->setMouseTracking(true);
+    return handle;
+}
+
+}  // namespace
+
+std::unique_ptr<TWinHandle> NewButtonHandle(TButton* button) { return Tracked(std::make_unique<ButtonHandle>(button)); }
+std::unique_ptr<TWinHandle> NewEditHandle(TEdit* edit) { return Tracked(std::make_unique<EditHandle>(edit)); }
+std::unique_ptr<TWinHandle> NewMemoHandle(TMemo* memo) { return Tracked(std::make_unique<MemoHandle>(memo)); }
+std::unique_ptr<TWinHandle> NewComboBoxHandle(TComboBox* combo)
+{
+    return Tracked(std::make_unique<ComboBoxHandle>(combo));
+}
+std::unique_ptr<TWinHandle> NewCheckBoxHandle(TCheckBox* check)
+{
+    return Tracked(std::make_unique<CheckBoxHandle>(check));
+}
 std::unique_ptr<TWinHandle> NewStatusBarHandle(TStatusBar* bar) { return std::make_unique<StatusBarHandle>(bar); }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 #include "../Forms.h"
 #include "../SysUtils.h"
 #include "QtHandle.h"
+#include "QtInput.h"
 
 namespace {
 
@@ -35,21 +37,9 @@ Qt::KeyboardModifiers ToModifiers(TShiftState shift)
 
 int QtKey(unsigned short key)
 {
-    switch (key) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_END: return Qt::Key_End;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: break;
-    }
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
+    if (IsLetterOrDigitKey(key)) return key;
+    for (auto [qtKey, virtualKey] : VirtualKeys)
+        if (virtualKey == key) return qtKey;
     throw EInvalidOperation("No key has the code " + std::to_string(key));
 }
 
@@ -75,6 +65,15 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
+}
+
+// A press, double click or release of one button; only that button is down meanwhile.
+void SendMouse(QWidget* widget, QPoint at, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF local(at);
+    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, down, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 // The context menu of the text editor in the widget; none for widgets without one.
@@ -120,15 +119,26 @@ void NativeType(TWinControl* control, const std::string& text)
     }
 }
 
-void NativeClick(TWinControl* control, int x, int y)
+void NativeClick(TWinControl* control, int x, int y, TMouseButton button)
+{
+    const Qt::MouseButton qtButton = button == mbRight    ? Qt::RightButton
+                                     : button == mbMiddle ? Qt::MiddleButton
+                                                          : Qt::LeftButton;
+    SendMouse(WidgetOf(control), {x, y}, QEvent::MouseButtonPress, qtButton);
+    SendMouse(WidgetOf(control), {x, y}, QEvent::MouseButtonRelease, qtButton);
+}
+
+void NativeMouseMove(TWinControl* control, int x, int y)
+{
+    SendMouse(WidgetOf(control), {x, y}, QEvent::MouseMove, Qt::NoButton);
+}
+
+void NativeDoubleClick(TWinControl* control, int x, int y)
 {
     QWidget* widget = WidgetOf(control);
-    const QPointF local(x, y);
-    const QPointF global = widget->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+        SendMouse(widget, {x, y}, type, Qt::LeftButton);
 }
 
 void NativePaste(TWinControl* control)

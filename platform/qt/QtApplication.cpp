@@ -25,6 +25,7 @@
 #include "FormWindow.h"
 #include "InputBridge.h"
 #include "TestSwitches.h"
+#include "NativeControls.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
     InstallInputBridge();
+    InstallNativeMouse();
     InstallAccessibility();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");

@@ -43,8 +43,15 @@ void PaintThroughImage(QPainter& painter, TWinControl* control, const QRect& r)
     const TPixelGrid grid{ScreenScale(painter.device()->devicePixelRatioF()), {r.x(), r.y()}};
     TBitmap part;
     part.SetSize(r.width(), r.height(), grid);
-    control->PaintWindow(part, {-r.x(), -r.y()}, Bounds(r.x(), r.y(), r.width(), r.height()));
+    const TPaintTarget target{part, {-r.x(), -r.y()}, Bounds(r.x(), r.y(), r.width(), r.height())};
+    control->Perform(WM_PAINT, PaintTargetToWParam(target), 0);
     painter.drawImage(r.topLeft(), ImageView(part));
+}
+
+void SendMouse(TWinControl* control, unsigned msg, const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Guarded([&] { control->Perform(msg, MouseKeys(ToShiftState(event)), PointToLParam({p.x(), p.y()})); });
 }
 
 }  // namespace
@@ -77,28 +84,29 @@ void Surface::paintEvent(QPaintEvent* event)
         Guarded([&] {
             if (window.Empty())
                 PaintThroughImage(painter, control_, r);
-            else
-                control_->PaintWindow(window, {0, 0}, Bounds(r.x(), r.y(), r.width(), r.height()));
+            else {
+                const TPaintTarget target{window, {0, 0}, Bounds(r.x(), r.y(), r.width(), r.height())};
+                control_->Perform(WM_PAINT, PaintTargetToWParam(target), 0);
+            }
         });
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    Guarded([&] { control_->NativeMouseDown(ToMouseButton(event->button()), ToShiftState(event), p.x(), p.y()); });
+    SendMouse(control_, ButtonDownMessage(ToMouseButton(event->button())), event);
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    SendMouse(control_, ButtonDblClkMessage(ToMouseButton(event->button())), event);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    Guarded([&] { control_->NativeMouseUp(ToMouseButton(event->button()), ToShiftState(event), p.x(), p.y()); });
+    SendMouse(control_, ButtonUpMessage(ToMouseButton(event->button())), event);
 }
 
-void Surface::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint p = event->position().toPoint();
-    Guarded([&] { control_->NativeMouseMove(ToShiftState(event), p.x(), p.y()); });
-}
+void Surface::mouseMoveEvent(QMouseEvent* event) { SendMouse(control_, WM_MOUSEMOVE, event); }
 
 std::unique_ptr<TWinHandle> NewSurfaceHandle(TWinControl* control)
 {

@@ -123,7 +123,8 @@ private:
         TBoardHighlight* circle = AnyCircle();
         cursor_ = circle->ClientToScreen({circle->Width() / 2, circle->Height() / 2});
         what << "hover " << circle->Name();
-        form_.BoardImage1->NativeMouseMove({}, circle->Left() + circle->Width() / 2, circle->Top() + circle->Height() / 2);
+        const TPoint centre{circle->Left() + circle->Width() / 2, circle->Top() + circle->Height() / 2};
+        form_.BoardImage1->Perform(WM_MOUSEMOVE, 0, PointToLParam(centre));
     }
     void LeaveBoard(std::ostringstream& what)
     {
@@ -145,8 +146,8 @@ private:
         const int x = circle->Left() + circle->Width() / 2, y = circle->Top() + circle->Height() / 2;
         cursor_ = circle->ClientToScreen({circle->Width() / 2, circle->Height() / 2});
         what << "click " << circle->Name();
-        form_.BoardImage1->NativeMouseDown(mbLeft, {}, x, y);
-        form_.BoardImage1->NativeMouseUp(mbLeft, {}, x, y);
+        form_.BoardImage1->Perform(WM_LBUTTONDOWN, 0, PointToLParam({x, y}));
+        form_.BoardImage1->Perform(WM_LBUTTONUP, 0, PointToLParam({x, y}));
     }
     void ClickMenuEntry(std::ostringstream& what)
     {
