@@ -14,14 +14,6 @@ start_virtual_display 1024 768
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The centre of a circle of the stored layout, in the board's coordinates.
-circle_centre() {
-  awk -v name="$1" '$1 == "object" && $2 == name ":" {inside = 1}
-    inside && $1 == "Left" {l = $3} inside && $1 == "Top" {t = $3}
-    inside && $1 == "Width" {w = $3} inside && $1 == "Height" {h = $3}
-    inside && $1 == "end" {print int(l + w / 2), int(t + h / 2); exit}' "$here/../../app/template.layout"
-}
-
 start_program() {
   "$program_path" &
   program=$!

@@ -10,6 +10,7 @@ out=$2
 mkdir -p "$out"
 here=$(dirname "$0")
 . "$here/../../scripts/virtual-display.sh"
+. "$here/windows.sh"
 start_virtual_display 1024 768
 
 fail() {
@@ -18,46 +19,15 @@ fail() {
   exit 1
 }
 
-# Polls a condition (a command) every tenth of a second for at most as many seconds.
-wait_until() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# The condition holds throughout the time: the end of what the program may still do.
-holds_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" || return 1
-    sleep 0.1
-  done
-}
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [ -n "$(window_named "$1")" ]; }
-gone() { [ -z "$(window_named "$1")" ]; }
 alive() { kill -0 "$program" 2>/dev/null; }
 # Mapped windows of the program: a menu that drops down is one more.
 windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
 windows_are() { [ "$(windows)" -eq "$1" ]; }
-client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
-client_width() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
 # The window manager's frame: left, right, top and bottom widths, once it has framed the window.
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
 frame_extents() {
-  wait_until 3 framed "$1" || fail "the window manager gave window $1 no frame"
+  eventually 3 framed "$1" || fail "the window manager gave window $1 no frame"
   xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
-}
-# A stored bound of a control of the card form's layout.
-layout_value() {
-  awk -v object="$1" -v property="$2" '
-    $1 == "object" && $2 == object ":" { inside = 1; next }
-    inside && $1 == property { print $3; exit }
-    inside && $1 == "object" { exit }' "$here/../../app/template.layout"
 }
 
 "$program_path" &
@@ -67,52 +37,51 @@ window=$(timeout 20 xdotool search --sync --name '^Setup$' | head -n 1) || fail 
 [ -n "$window" ] || fail "no window titled Setup"
 
 # The help dialog comes by itself; Esc opens the first popup, pinned; its close box closes it.
-wait_until 10 shown "Instructions for Settings utility" || fail "the help dialog did not come by itself"
+eventually 10 window_shown "Instructions for Settings utility" || fail "the help dialog did not come by itself"
 xdotool windowactivate --sync "$(window_named "Instructions for Settings utility")" key Escape
-wait_until 5 shown "Base Address" || fail "Start did not open the Base Address popup"
+eventually 5 window_shown "Base Address" || fail "Start did not open the Base Address popup"
 xdotool windowactivate --sync "$(window_named "Base Address")" key alt+F4
-wait_until 5 gone "Base Address" || fail "the pinned popup did not close from its close box"
+eventually 5 window_gone "Base Address" || fail "the pinned popup did not close from its close box"
 
 # The photograph is what is not white below the header, in the middle of the card form.
-set -- $(client_origin "$window")
-X=$1 Y=$2
+read -r X Y _ _ < <(geometry "$window")
 import -window root "$out/start.png"
 top=$((Y + 60))
 set -- $(convert "$out/start.png" -crop "1024x$((768 - top))+0+$top" +repage -fuzz 2% -trim -format '%X %Y' info: | tr -d '+')
 board_x=$1 board_y=$(($2 + top))
-circle_x=$((board_x + $(layout_value BaseHighlight Left) + $(layout_value BaseHighlight Width) / 2))
-circle_y=$((board_y + $(layout_value BaseHighlight Top) + $(layout_value BaseHighlight Height) / 2))
+read -r circle_x circle_y < <(circle_centre BaseHighlight)
+circle_x=$((board_x + circle_x)) circle_y=$((board_y + circle_y))
 echo "photograph at $board_x,$board_y; the base address circle's middle at $circle_x,$circle_y"
 
 # Hovers the circle, then moves straight into its popup: held while the mouse is on it.
 # Sets popup, the popup's client middle (in_x, in_y) and a point of its caption (cap_x, cap_y).
 hover_into_popup() {
   xdotool mousemove "$circle_x" "$circle_y"
-  wait_until 5 shown "Base Address" || fail "hovering the base address circle opened no popup"
+  eventually 5 window_shown "Base Address" || fail "hovering the base address circle opened no popup"
   popup=$(window_named "Base Address")
-  set -- $(client_origin "$popup")
-  in_x=$(($1 + $(client_width "$popup") / 2)) in_y=$(($2 + 100))
+  set -- $(geometry "$popup")
+  in_x=$(($1 + $3 / 2)) in_y=$(($2 + 100))
   set -- $(frame_extents "$popup")
   cap_x=$in_x cap_y=$((in_y - 100 - $3 / 2))
   xdotool mousemove "$in_x" "$in_y"
-  holds_for 5 shown "Base Address" || fail "moving from the circle into its popup closed it"
+  holds_for 5 window_shown "Base Address" || fail "moving from the circle into its popup closed it"
 }
 
 # 1. Out through the caption onto the card form.
 hover_into_popup
 xdotool mousemove "$cap_x" "$cap_y"
-holds_for 5 shown "Base Address" || fail "the popup closed while the mouse was on its caption"
+holds_for 5 window_shown "Base Address" || fail "the popup closed while the mouse was on its caption"
 import -window root "$out/on-caption.png"
 xdotool mousemove "$cap_x" $((cap_y - 40))
-wait_until 3 gone "Base Address" || fail "leaving the popup through its caption onto the card form did not close it"
+eventually 3 window_gone "Base Address" || fail "leaving the popup through its caption onto the card form did not close it"
 import -window root "$out/left-through-caption.png"
 
 # 2. Out through the caption onto the card form's title bar: no window of ours hears of it.
 hover_into_popup
 xdotool mousemove "$cap_x" "$cap_y"
-holds_for 3 shown "Base Address" || fail "the popup closed while the mouse was on its caption"
+holds_for 3 window_shown "Base Address" || fail "the popup closed while the mouse was on its caption"
 xdotool mousemove "$cap_x" $(((Y - $(frame_extents "$window" | awk '{print $3}')) + 3))
-wait_until 3 gone "Base Address" || fail "leaving the popup through its caption onto a frame did not close it"
+eventually 3 window_gone "Base Address" || fail "leaving the popup through its caption onto a frame did not close it"
 
 # 3. Alt+H drops the Help menu down, Esc closes it and leaves the bar in keyboard mode; two
 # clicks on the card form end that mode, so "f" and Enter run nothing.
@@ -120,9 +89,9 @@ xdotool mousemove $((X + 100)) $((Y + 400))
 xdotool windowactivate --sync "$window"
 idle=$(windows)
 xdotool key alt+h
-wait_until 3 windows_are $((idle + 1)) || fail "Alt+H dropped no menu down"
+eventually 3 windows_are $((idle + 1)) || fail "Alt+H dropped no menu down"
 xdotool key Escape
-wait_until 3 windows_are "$idle" || fail "Esc did not close the Help menu"
+eventually 3 windows_are "$idle" || fail "Esc did not close the Help menu"
 xdotool click 1 click 1
 xdotool key f
 holds_for 5 windows_are "$idle" || fail "after clicks in the card form, \"f\" still opened the File menu"
@@ -132,9 +101,9 @@ import -window root "$out/after-menu-mode.png"
 
 # File > Exit ends the program cleanly.
 xdotool key alt+f
-wait_until 3 windows_are $((idle + 1)) || fail "Alt+F dropped no menu down"
+eventually 3 windows_are $((idle + 1)) || fail "Alt+F dropped no menu down"
 xdotool key Return
-wait_until 10 eval '! alive' || fail "File > Exit did not end the program"
+eventually 10 eval '! alive' || fail "File > Exit did not end the program"
 code=0
 wait "$program" || code=$?
 [ "$code" -eq 0 ] || fail "File > Exit ended the program with code $code"

@@ -17,6 +17,16 @@ eventually() {
     sleep 0.1
   done
 }
+# The condition holds throughout that many tenths of a second: the end of what the program may
+# still do.
+holds_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
 wait_window() { eventually "${2:-10}" window_shown "$1"; }
 wait_gone() { eventually "${2:-10}" window_gone "$1"; }
 
@@ -25,6 +35,14 @@ geometry() {
   xwininfo -id "$1" 2>/dev/null |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
          END {print x, y, w, h}'
+}
+
+# The centre of a circle of the stored layout, in the board's coordinates.
+circle_centre() {
+  awk -v name="$1" '$1 == "object" && $2 == name ":" {inside = 1}
+    inside && $1 == "Left" {l = $3} inside && $1 == "Top" {t = $3}
+    inside && $1 == "Width" {w = $3} inside && $1 == "Height" {h = $3}
+    inside && $1 == "end" {print int(l + w / 2), int(t + h / 2); exit}' "$(dirname "${BASH_SOURCE[0]}")/../../app/template.layout"
 }
 
 # A drop-down menu is up: Qt's menu windows carry the program's name, and the window manager
