@@ -77,14 +77,7 @@ wait_gone "Base Address" || fail "the popup opened by Start was not pinned"
 
 # Below the header, the non-white content of the client area is the 400 by 400 photograph.
 top=$((menu + 40))
-measure_photograph() {
-  import -window root "$out/screen.png"
-  set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
-    -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
-  w=$1 h=$2 px=$3 py=$(($4 + top - menu))
-  [ "$w" -eq 400 ] && [ "$h" -eq 400 ]
-}
-eventually 5 measure_photograph || true
+eventually 5 photograph_measured 400 || true
 echo "photograph at $px,$py size ${w}x$h in the client area"
 [ "$w" -eq 400 ] && [ "$h" -eq 400 ] || fail "the photograph is ${w}x$h, not 400x400"
 centre_x=$(((WIDTH - 400) / 2))

@@ -47,14 +47,7 @@ wait_gone "Base Address" || fail "the close box did not hide the popup"
 # The photograph: 400 by 400 logical pixels, 800 by 800 device pixels, centred across.
 menu=$((19 * 2))
 top=$((menu + 80))
-measure_photograph() {
-  import -window root "$out/screen.png"
-  set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
-    -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
-  w=$1 h=$2 px=$3 py=$(($4 + top - menu))
-  [ "$w" -eq 800 ] && [ "$h" -eq 800 ]
-}
-eventually 5 measure_photograph || true
+eventually 5 photograph_measured 800 || true
 echo "photograph at $px,$py size ${w}x$h in the client area"
 [ "$w" -eq 800 ] && [ "$h" -eq 800 ] || fail "the photograph is ${w}x$h, not 800x800"
 [ $((px - (WIDTH - 800) / 2)) -ge -16 ] && [ $((px - (WIDTH - 800) / 2)) -le 16 ] || fail "the photograph is not centred ($px)"

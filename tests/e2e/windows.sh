@@ -45,6 +45,18 @@ circle_centre() {
     inside && $1 == "end" {print int(l + w / 2), int(t + h / 2); exit}' "$(dirname "${BASH_SOURCE[0]}")/../../app/template.layout"
 }
 
+# The photograph is the non-white content of the client area (X Y WIDTH HEIGHT) below its first
+# top rows; sets w h and its place px py in the client area below the menu bar (menu rows).
+# True once it is SIDE by SIDE pixels.
+photograph_measured() {
+  local side=$1
+  import -window root "$out/screen.png"
+  set -- $(convert "$out/screen.png" -crop "${WIDTH}x$((HEIGHT - top))+$X+$((Y + top))" +repage \
+    -fuzz 2% -trim -format '%w %h %X %Y' info: | tr -d '+')
+  w=$1 h=$2 px=$3 py=$(($4 + top - menu))
+  [ "$w" -eq "$side" ] && [ "$h" -eq "$side" ]
+}
+
 # A drop-down menu is up: Qt's menu windows carry the program's name, and the window manager
 # does not frame them, so they are children of the root window.
 menu_shown() {
