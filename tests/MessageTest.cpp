@@ -45,8 +45,20 @@ public:
         if (m.Msg != Swallow) Base::WndProc(m);
     }
 
-private:
+protected:
     TLog& log_;
+};
+
+// A probe that also logs what its KeyPress is given.
+template <class Base>
+class KeyProbe : public Probe<Base> {
+public:
+    using Probe<Base>::Probe;
+    void KeyPress(char& key) override
+    {
+        this->log_.push_back(this->Name() + " KeyPress '" + key + "'");
+        Base::KeyPress(key);
+    }
 };
 
 const char* ButtonName(TMouseButton button)
@@ -73,7 +85,7 @@ void LogEvents(TControl* c, TLog& log)
 }
 
 // A panel with a jumper, a drawn control that takes no double clicks and one that swallows its
-// presses; an edit; a Default and a Cancel button.
+// presses; an edit, a combo box and a check box; a Default and a Cancel button.
 struct Scene {
     OwnedForm<> form;
     TLog log;
@@ -82,6 +94,8 @@ struct Scene {
     Probe<TGraphicControl>* single = Child(new Probe<TGraphicControl>(form.form.get(), log), "Single", 60);
     Probe<TGraphicControl>* swallower = Child(new Probe<TGraphicControl>(form.form.get(), log), "Swallower", 110);
     Probe<TEdit>* edit = new Probe<TEdit>(form.form.get(), log);
+    KeyProbe<TComboBox>* combo = Add(new KeyProbe<TComboBox>(form.form.get(), log), "Combo");
+    KeyProbe<TCheckBox>* check = Add(new KeyProbe<TCheckBox>(form.form.get(), log), "Check");
     TButton* ok = Add<TButton>("OK");
     TButton* cancel = Add<TButton>("Cancel");
 
@@ -101,13 +115,21 @@ struct Scene {
         ok->SetDefault(true);
         cancel->SetTop(180);
         cancel->SetCancel(true);
-        for (TControl* c : std::initializer_list<TControl*>{jumper, single, swallower, edit, ok, cancel})
+        combo->SetBounds(0, 210, 100, 21);
+        combo->SetText("");
+        combo->OnChange = [this](TObject*) { log.push_back("Combo OnChange " + combo->Text()); };
+        check->SetBounds(0, 240, 100, 17);
+        for (TControl* c : std::initializer_list<TControl*>{jumper, single, swallower, edit, check, ok, cancel})
             LogEvents(c, log);
     }
     template <class C>
     C* Add(const char* name)
     {
-        auto* control = new C(form.form.get());
+        return Add(new C(form.form.get()), name);
+    }
+    template <class C>
+    C* Add(C* control, const char* name)
+    {
         control->SetName(name);
         control->SetParent(form.form.get());
         return control;
@@ -172,6 +194,24 @@ TEST(MessageTest, InputReachesEachControlAsMessagesThenEvents)
         {"a key in an edit goes down, types its character, comes up",
          [](Scene& s) { NativeKey(s.edit, 'A'); },
          {"Edit WM_KEYDOWN 65", "Edit WM_CHAR 'a'", "Edit OnKeyPress 'a'", "Edit WM_KEYUP 65", "open"}},
+        {"a key in a combo box goes down, types its character, comes up; the text changes",
+         [](Scene& s) { NativeKey(s.combo, 'A'); },
+         {"Combo WM_KEYDOWN 65", "Combo WM_CHAR 'a'", "Combo KeyPress 'a'", "Combo OnChange a", "Combo WM_KEYUP 65",
+          "open"}},
+        {"Space on a check box toggles it once, as a click",
+         [](Scene& s) {
+             NativeKey(s.check, VK_SPACE);
+             s.log.push_back(s.check->Checked() ? "checked" : "unchecked");
+         },
+         {"Check WM_KEYDOWN 32", "Check WM_CHAR ' '", "Check KeyPress ' '", "Check WM_KEYUP 32", "Check OnClick",
+          "checked", "open"}},
+        {"Space swallowed in a check box's WndProc toggles nothing",
+         [](Scene& s) {
+             s.check->Swallow = WM_KEYDOWN;
+             NativeKey(s.check, VK_SPACE);
+             s.log.push_back(s.check->Checked() ? "checked" : "unchecked");
+         },
+         {"Check WM_KEYDOWN 32", "Check WM_KEYUP 32", "unchecked", "open"}},
         {"Enter presses the Default button",
          [](Scene& s) {
              s.form->Show();

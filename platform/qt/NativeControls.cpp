@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "../Application.h"
@@ -261,47 +262,6 @@ char ClassicChar(const QKeyEvent& event)
     return c <= 0xFF ? static_cast<char>(c) : '?';
 }
 
-void EditWidget::keyPressEvent(QKeyEvent* event)
-{
-    // Alt with a key chooses from a menu; the edit neither types it nor keeps it.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !event->text().isEmpty()) {
-        event->ignore();
-        return;
-    }
-    // The key goes down, then types its character; the edit takes what the handlers leave.
-    const std::intptr_t keyData = KeyData(ToShiftState(event));
-    const char typed = ClassicChar(*event);
-    TMessage down{WM_KEYDOWN, ToVirtualKey(event->key()), keyData};
-    TMessage character{WM_CHAR, static_cast<unsigned char>(typed), keyData};
-    bool goesOn = false;
-    Guarded([&] { goesOn = edit_->PerformNative(down) && (typed == 0 || edit_->PerformNative(character)); });
-    // A taken key, or one whose handler failed, does nothing at all.
-    if (!goesOn) {
-        event->accept();
-        return;
-    }
-    const auto key = static_cast<char>(character.WParam);
-    if (key == typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent replacement = KeyEventFor(key);
-    QLineEdit::keyPressEvent(&replacement);
-    event->setAccepted(replacement.isAccepted());
-}
-
-void EditWidget::keyReleaseEvent(QKeyEvent* event)
-{
-    TMessage up{WM_KEYUP, ToVirtualKey(event->key()), KeyData(ToShiftState(event))};
-    bool goesOn = false;
-    Guarded([&] { goesOn = edit_->PerformNative(up); });
-    if (goesOn)
-        QLineEdit::keyReleaseEvent(event);
-    else
-        event->accept();
-}
-
 void EditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString commit = event->commitString();
@@ -316,7 +276,7 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event)
     const QPointer<EditWidget> alive(this);
     for (const char32_t c : commit.toUcs4()) {
         QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
-        keyPressEvent(&typed);
+        QCoreApplication::sendEvent(this, &typed);
         if (!alive) return;
     }
     // A composition that goes on shows again.
@@ -390,13 +350,102 @@ private:
     Seen lastSeen_{nullptr, QEvent::None, 0, {}};
 };
 
+// Alt with a key chooses from a menu: no control hears it, no widget types it.
+bool ChoosesMenu(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !event.text().isEmpty();
+}
+
+// Tab and Shift+Tab walk the tab order; the widget passes them to its window unseen.
+bool WalksTabOrder(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The keys of every bound widget, standard or own-painted, reach its control first: a press as
+// WM_KEYDOWN and the WM_CHAR of what it types, a release as WM_KEYUP. A key the control takes
+// does nothing in the widget; a character its handler replaced is typed in its place.
+class NativeKeys : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || replacing_) return false;
+        // A key the widget left goes on to its parents: the control has heard it.
+        if (event == delivery_.event && delivery_.receiver && widget->isAncestorOf(delivery_.receiver)) {
+            delivery_.receiver = widget;
+            return false;
+        }
+        delivery_ = {event, widget};
+        auto& key = static_cast<QKeyEvent&>(*event);
+        TWinControl* control = ControlOfWidget(widget);
+        if (!control || WalksTabOrder(key)) return false;
+        if (ChoosesMenu(key)) {
+            key.ignore();
+            return true;
+        }
+        if (type == QEvent::KeyRelease) return Taken(key, PerformKeyRelease(control, key));
+        const std::optional<char> typed = PerformKeyPress(control, key);
+        if (!typed || *typed == ClassicChar(key)) return Taken(key, typed.has_value());
+        // The replacement goes its own way, up to the window if the widget leaves it.
+        key.accept();
+        if (!delivery_.receiver) return true;
+        QKeyEvent replacement = KeyEventFor(*typed);
+        replacing_ = true;
+        QCoreApplication::sendEvent(widget, &replacement);
+        replacing_ = false;
+        return true;
+    }
+
+private:
+    static bool Taken(QKeyEvent& event, bool goesOn)
+    {
+        if (!goesOn) event.accept();
+        return !goesOn;
+    }
+
+    static std::optional<char> PerformKeyPress(TWinControl* control, const QKeyEvent& event)
+    {
+        const std::intptr_t keyData = KeyData(ToShiftState(&event));
+        const char typed = ClassicChar(event);
+        TMessage down{WM_KEYDOWN, ToVirtualKey(event.key()), keyData};
+        TMessage character{WM_CHAR, static_cast<unsigned char>(typed), keyData};
+        bool goesOn = false;
+        Guarded([&] { goesOn = control->PerformNative(down) && (typed == 0 || control->PerformNative(character)); });
+        if (!goesOn) return std::nullopt;
+        return static_cast<char>(character.WParam);
+    }
+
+    static bool PerformKeyRelease(TWinControl* control, const QKeyEvent& event)
+    {
+        TMessage up{WM_KEYUP, ToVirtualKey(event.key()), KeyData(ToShiftState(&event))};
+        bool goesOn = false;
+        Guarded([&] { goesOn = control->PerformNative(up); });
+        return goesOn;
+    }
+
+    struct Delivery {
+        const QEvent* event;
+        QPointer<QWidget> receiver;
+    };
+    Delivery delivery_{nullptr, nullptr};
+    bool replacing_ = false;
+};
+
 }  // namespace
 
-void InstallNativeMouse()
+void InstallNativeInput()
 {
-    auto* filter = new NativeMouse;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
+    auto* mouse = new NativeMouse;
+    mouse->setParent(qApp);
+    qApp->installEventFilter(mouse);
+    auto* keys = new NativeKeys;
+    keys->setParent(qApp);
+    qApp->installEventFilter(keys);
 }
 
 namespace {

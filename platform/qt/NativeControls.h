@@ -16,20 +16,18 @@
 // character of Ctrl+letter, Backspace (8), Enter (13) and Esc (27); 0 when it types none.
 // Latin-1 stands for itself; any other character comes as '?'.
 char ClassicChar(const QKeyEvent& event);
-// Sends the mouse input of every standard widget to its control as messages.
-void InstallNativeMouse();
+// Sends the mouse input of every standard widget, and the keys of every bound widget, to its
+// control as messages.
+void InstallNativeInput();
 // The classic scroll bars of a multi-line editor: those asked for always shown, the others never.
 void ApplyScrollBars(QAbstractScrollArea* editor, TScrollStyle scrollBars);
 
-// A line edit whose keys go to its control first, as WM_KEYDOWN, WM_CHAR and WM_KEYUP: the
-// control may replace a typed character or take the key.
+// A line edit whose typing all passes the control's key handling.
 class EditWidget : public QLineEdit {
 public:
     explicit EditWidget(TEdit* edit) : edit_(edit) {}
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     // Committed text is typed, a character at a time, through the key filter.
     void inputMethodEvent(QInputMethodEvent* event) override;
     // A drop is a paste: it goes on only if the control lets Ctrl+V through.

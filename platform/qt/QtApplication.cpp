@@ -83,7 +83,7 @@ void TApplication::Initialize()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
     InstallInputBridge();
-    InstallNativeMouse();
+    InstallNativeInput();
     InstallAccessibility();
     // The classic dialogs' small face.
     QFont font("Liberation Sans");
