@@ -402,10 +402,12 @@ public:
     }
 
 private:
-    static bool Taken(QKeyEvent& event, bool goesOn)
+    // A handler may have freed the widget: the key ends there too.
+    bool Taken(QKeyEvent& event, bool goesOn) const
     {
-        if (!goesOn) event.accept();
-        return !goesOn;
+        if (goesOn && delivery_.receiver) return false;
+        event.accept();
+        return true;
     }
 
     static std::optional<char> PerformKeyPress(TWinControl* control, const QKeyEvent& event)
