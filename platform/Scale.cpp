@@ -96,6 +96,8 @@ void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part
     std::vector<std::uint16_t> sums(bytes);
     std::vector<std::uint32_t> row(static_cast<size_t>(columns));
     auto* rowBytes = reinterpret_cast<std::uint8_t*>(row.data());
+    // Each column's channels spread once a row: across, a column serves several result pixels.
+    std::vector<std::uint64_t> spread(static_cast<size_t>(columns));
     for (int y = 0; y < wanted.Height(); ++y) {
         const auto yi = static_cast<size_t>(y);
         std::fill(sums.begin(), sums.end(), std::uint16_t{0});
@@ -106,15 +108,16 @@ void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part
             for (size_t i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + w * in[i]);
         }
         for (size_t i = 0; i < bytes; ++i) rowBytes[i] = static_cast<std::uint8_t>((sums[i] + ColumnWhole / 2) >> 8);
+        std::transform(row.begin(), row.end(), spread.begin(), Spread);
 
         auto* out = reinterpret_cast<std::uint32_t*>(target.ScanLine(at.Y + y)) + at.X;
         const int* weight = across.weights.data();
         for (int x = 0; x < wanted.Width(); ++x) {
             const auto xi = static_cast<size_t>(x);
             std::uint64_t sum = 0;
-            const std::uint32_t* p = row.data() + (across.first[xi] - firstColumn);
+            const std::uint64_t* p = spread.data() + (across.first[xi] - firstColumn);
             for (const int* end = across.weights.data() + across.start[xi + 1]; weight != end; ++weight, ++p)
-                sum += static_cast<std::uint64_t>(*weight) * Spread(*p);
+                sum += static_cast<std::uint64_t>(*weight) * *p;
             out[x] = Gather(sum);
         }
     }
