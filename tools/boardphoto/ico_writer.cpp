@@ -1,8 +1,6 @@
 #include "ico_writer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "file_writer.h"
 
 namespace bp {
 namespace {
@@ -96,20 +94,7 @@ std::vector<uint8_t> encodeIco(const IconPixels& pixels)
 bool writeIco(const std::string& path, const IconPixels& pixels, std::string& error)
 {
     const std::vector<uint8_t> data = encodeIco(pixels);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot open '" + path + "' for writing: " + std::strerror(errno);
-        return false;
-    }
-    errno = 0;
-    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        error = "cannot write '" + path + "': " + std::strerror(!written && writeErrno ? writeErrno : errno);
-        return false;
-    }
-    return true;
+    return writeFile(path, {reinterpret_cast<const char*>(data.data()), data.size()}, error);
 }
 
 } // namespace bp
