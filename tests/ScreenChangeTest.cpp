@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Application.h"
+#include "BoardFixtures.h"
 #include "ErrorBoxes.h"
 #include "Services.h"
-#include "SetupCtrls.h"
 
 namespace {
 
@@ -13,27 +13,10 @@ constexpr int ScreenWidth = 800, ScreenHeight = 600;
 
 TColor RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-
-// A form with a black board and one circle on it, shown.
-struct ShownBoard {
-    std::unique_ptr<TForm, FreeComponent> form{new TForm(Application)};
-    TBoardImage* board = new TBoardImage(form.get());
-    TBoardHighlight* circle = new TBoardHighlight(form.get());
-
-    ShownBoard()
+// The board with its circle, shown.
+struct ShownBoard : BoardWithCircle {
+    ShownBoard() : BoardWithCircle({40, 40})
     {
-        form->SetBounds(40, 40, 400, 300);
-        board->SetParent(form.get());
-        board->SetAutoSize(false);
-        board->SetCenterOnForm(false);
-        board->SetColor(clBlack);
-        board->SetBounds(20, 10, 200, 100);
-        circle->SetParent(board);
-        circle->SetBounds(30, 20, 98, 29);
-        circle->SetCreatePopup(false);
         form->Show();
         Settle();
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "BoardFixtures.h"
 #include "Fixtures.h"
 #include "SetupCtrls.h"
 #include "SysUtils.h"
@@ -85,23 +86,8 @@ TEST(PixelGrid, ALargeRatioKeepsBitmapsWithinTheirLimitsWithAClearError)
     EXPECT_EQ(bitmap.PixelWidth(), 0) << "a refused size leaves the bitmap as it was";
 }
 
-struct ScaledRingTest : testing::Test {
-    OwnedForm<> form;
-    TBoardImage* board = new TBoardImage(form.form.get());
-    TBoardHighlight* circle = new TBoardHighlight(form.form.get());
-
-    ScaledRingTest()
-    {
-        form->SetBounds(0, 0, 400, 300);
-        board->SetParent(form.form.get());
-        board->SetAutoSize(false);
-        board->SetCenterOnForm(false);
-        board->SetColor(clBlack);
-        board->SetBounds(20, 10, 200, 100);
-        circle->SetParent(board);
-        circle->SetBounds(30, 20, 98, 29);
-        circle->SetCreatePopup(false);
-    }
+struct ScaledRingTest : testing::Test, BoardWithCircle {
+    ScaledRingTest() : BoardWithCircle({0, 0}) {}
 };
 
 TEST_F(ScaledRingTest, TheShadingIsWorkedOnTheDeviceGridOfTheCirclesBox)
