@@ -11,26 +11,8 @@ namespace {
 TControl* mouseControl = nullptr;
 TControl* captureControl = nullptr;
 
-// The controls whose message handling is under way, innermost first. A handler may free the
-// control it runs for: the handling then stops where it stands.
-struct TDispatch {
-    const TControl* control;
-    TDispatch* outer;
-    bool gone = false;
-};
-TDispatch* dispatching = nullptr;
-
-class TAliveCheck {
-public:
-    explicit TAliveCheck(const TControl* control) : entry_{control, dispatching} { dispatching = &entry_; }
-    ~TAliveCheck() { dispatching = entry_.outer; }
-    TAliveCheck(const TAliveCheck&) = delete;
-    TAliveCheck& operator=(const TAliveCheck&) = delete;
-    bool Gone() const { return entry_.gone; }
-
-private:
-    TDispatch entry_;
-};
+// The checks of the controls whose message handling is under way, innermost first.
+TAliveCheck* dispatching = nullptr;
 
 bool IsDoubleClick(unsigned msg)
 {
@@ -75,6 +57,10 @@ bool ContainsControl(const TControl* outer, const TControl* inner)
     return false;
 }
 
+TAliveCheck::TAliveCheck(const TControl* control) : control_(control), outer_(dispatching) { dispatching = this; }
+
+TAliveCheck::~TAliveCheck() { dispatching = outer_; }
+
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
@@ -82,8 +68,8 @@ TControl::~TControl()
     // A control that goes says nothing more; the next move finds what lies under the mouse.
     if (mouseControl && ContainsControl(this, mouseControl)) mouseControl = nullptr;
     if (captureControl && ContainsControl(this, captureControl)) captureControl = nullptr;
-    for (TDispatch* d = dispatching; d; d = d->outer)
-        if (d->control == this) d->gone = true;
+    for (TAliveCheck* d = dispatching; d; d = d->outer_)
+        if (d->control_ == this) d->gone_ = true;
     AccessibleChanged(this, acGone);
     if (parent_) parent_->RemoveControl(this);
 }

@@ -219,6 +219,23 @@ private:
     std::string accessibleName_;
 };
 
+// Message handling under way for a control: a handler may free the control it runs for, and
+// the handling then stops where it stands, touching nothing of it.
+class TAliveCheck {
+public:
+    explicit TAliveCheck(const TControl* control);
+    ~TAliveCheck();
+    TAliveCheck(const TAliveCheck&) = delete;
+    TAliveCheck& operator=(const TAliveCheck&) = delete;
+    bool Gone() const { return gone_; }
+
+private:
+    friend class TControl;
+    const TControl* control_;
+    TAliveCheck* outer_;
+    bool gone_ = false;
+};
+
 // The one control under the mouse, for the whole application. Setting another sends
 // CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the new one.
 TControl* MouseControl();

@@ -52,26 +52,32 @@ void TWinControl::DefaultHandler(TMessage& message)
 
 bool TWinControl::PerformNative(TMessage& message)
 {
+    const TAliveCheck alive(this);
     TMessage* const outerMessage = std::exchange(nativeMessage_, &message);
     const bool outerDefault = std::exchange(nativeDefault_, false);
+    // Put back for the native message around this one, also when a handler throws; a control
+    // a handler freed keeps nothing, and its widget must not act.
     struct Restore {
         TWinControl& control;
+        const TAliveCheck& alive;
         TMessage* message;
         bool reached;
         ~Restore()
         {
+            if (alive.Gone()) return;
             control.nativeMessage_ = message;
             control.nativeDefault_ = reached;
         }
-    } restore{*this, outerMessage, outerDefault};
+    } restore{*this, alive, outerMessage, outerDefault};
     WndProc(message);
-    return nativeDefault_;
+    return !alive.Gone() && nativeDefault_;
 }
 
 void TWinControl::KeyMessage(TMessage& message)
 {
     const TShiftState shift = KeyDataToShiftState(message.LParam);
     const std::intptr_t sent = message.WParam;
+    const TAliveCheck alive(this);
     if (message.Msg == WM_CHAR) {
         char key = static_cast<char>(message.WParam);
         KeyPress(key);
@@ -84,8 +90,8 @@ void TWinControl::KeyMessage(TMessage& message)
             KeyUp(key, shift);
         message.WParam = key;
     }
-    // A key taken by its handler goes no further.
-    if (message.WParam != 0 || sent == 0) DefaultHandler(message);
+    // A key taken by its handler goes no further, nor one whose handler freed the control.
+    if (!alive.Gone() && (message.WParam != 0 || sent == 0)) DefaultHandler(message);
 }
 
 void TWinControl::KeyDown(unsigned short&, TShiftState) {}

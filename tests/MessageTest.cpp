@@ -244,6 +244,19 @@ TEST(MessageTest, AKeyTakenByItsHandlerNeverReachesTheWidget)
     EXPECT_EQ(NativeText(scene.edit), "B") << "a key swallowed in WndProc";
 }
 
+TEST(MessageTest, AKeyWhoseHandlerFreesItsEditEndsThere)
+{
+    Scene scene;
+    scene.edit->OnKeyPress = [&scene](TObject*, char&) {
+        TComponent::Free(scene.edit);
+        scene.edit = nullptr;
+    };
+    NativeKey(scene.edit, 'A');
+    EXPECT_EQ(scene.edit, nullptr);
+    NativeKey(scene.combo, 'A');
+    EXPECT_EQ(scene.combo->Text(), "a") << "the form goes on taking keys";
+}
+
 TEST(MessageTest, APressWhoseReleaseWentElsewhereHoldsTheMouseNoLonger)
 {
     Scene scene;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -61,8 +62,11 @@ QString KeyText(unsigned short key, TShiftState shift)
 
 void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
+    // A handler of the press may free the control, and its widget with it.
+    const QPointer<QWidget> receiver(widget);
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(widget, &press);
+    if (!receiver) return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
 }
