@@ -144,6 +144,11 @@ TEST_F(CardOptionsTest, TextToJumpers)
     NativeType(form->BaseEdit, "g a");
     EXPECT_EQ(form->BaseEdit->Text(), "A3");
     EXPECT_EQ(JumperAddress(), 0xA0);
+    // Each key after a replaced one still goes through the filter.
+    form->BaseEdit->SetText("");
+    NativeType(form->BaseEdit, "2ag0");
+    EXPECT_EQ(form->BaseEdit->Text(), "2A0");
+    EXPECT_EQ(JumperAddress(), 0x2A0);
 }
 
 TEST_F(CardOptionsTest, JumperClicksRewriteTheText)

@@ -375,13 +375,15 @@ public:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || replacing_) return false;
-        // A key the widget left goes on to its parents: the control has heard it.
-        if (event == delivery_.event && delivery_.receiver && widget->isAncestorOf(delivery_.receiver)) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        // A key the widget left goes on to its parents as the same event: the control has heard
+        // it. The next key may come in the same memory, so the time tells them apart.
+        if (event == delivery_.event && key.timestamp() == delivery_.timestamp && delivery_.receiver &&
+            widget != delivery_.receiver && widget->isAncestorOf(delivery_.receiver)) {
             delivery_.receiver = widget;
             return false;
         }
-        delivery_ = {event, widget};
-        auto& key = static_cast<QKeyEvent&>(*event);
+        delivery_ = {event, key.timestamp(), widget};
         TWinControl* control = ControlOfWidget(widget);
         if (!control || WalksTabOrder(key)) return false;
         if (ChoosesMenu(key)) {
@@ -432,9 +434,10 @@ private:
 
     struct Delivery {
         const QEvent* event;
+        quint64 timestamp;
         QPointer<QWidget> receiver;
     };
-    Delivery delivery_{nullptr, nullptr};
+    Delivery delivery_{nullptr, 0, nullptr};
     bool replacing_ = false;
 };
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "../Forms.h"
 #include "../SysUtils.h"
@@ -64,11 +65,14 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QS
 {
     // A handler of the press may free the control, and its widget with it.
     const QPointer<QWidget> receiver(widget);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(widget, &press);
+    // Press and release in one place of memory, key after key, as the toolkit delivers them
+    // from the window system.
+    static std::optional<QKeyEvent> event;
+    event.emplace(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &*event);
     if (!receiver) return;
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(widget, &release);
+    event.emplace(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &*event);
 }
 
 // A press, double click or release of one button; only that button is down meanwhile.
