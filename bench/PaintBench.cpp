@@ -44,15 +44,17 @@ void JpegDecode(benchmark::State& state)
 }
 BENCHMARK(JpegDecode);
 
-// The first paint of the card photograph scales it into its 400 by 400 box.
+// The first paint of the card photograph scales it into its 400 by 400 box: made smaller at a
+// device pixel ratio of 1, larger at 2.
 void PhotographScaling(benchmark::State& state)
 {
     const auto file = Photograph();
     TJPEGImage jpeg;
     jpeg.LoadFromBytes(file.data(), file.size());
-    for (auto _ : state) benchmark::DoNotOptimize(ScaleSmooth(jpeg.Bitmap(), 400, 400));
+    const auto side = static_cast<int>(400 * state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(ScaleSmooth(jpeg.Bitmap(), side, side));
 }
-BENCHMARK(PhotographScaling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhotographScaling)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The card photograph stretched into 400 by 400, as the card form shows it.
 std::unique_ptr<TBoardImage> StretchedBoard()

@@ -79,48 +79,142 @@ std::uint32_t Gather(std::uint64_t sum)
     return 0xFF000000u | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
 
-}  // namespace
+// One scaling of source, for the destination pixels of wanted.
+class SmoothScaler {
+public:
+    SmoothScaler(const TBitmap& source, int width, int height, const TRect& wanted)
+        : source_(source),
+          wanted_(wanted),
+          across_(AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, RowWhole)),
+          down_(AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole)),
+          firstColumn_(across_.first.front()),
+          // The source columns the part reads: each pixel's first one and those after it.
+          columns_(across_.first.back() + (across_.start.back() - across_.start[across_.start.size() - 2]) - firstColumn_),
+          // One more, never weighed, for the second tap of a pixel that reads only the last column.
+          spread_(static_cast<size_t>(columns_) + 1)
+    {
+        if (width < source.PixelWidth()) return;
+        for (size_t x = 0; x < across_.first.size(); ++x)
+            pairs_.push_back({across_.first[x] - firstColumn_, across_.weights[Index(across_.start[x])]});
+    }
 
-// Separable: for each result row, the source rows it covers are weighed into one row of the
-// source columns the part reads, which is then weighed across into the result.
-void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part, TBitmap& target, TPoint at)
-{
-    const TRect wanted = part.Intersect({0, 0, width, height});
-    if (source.Empty() || wanted.IsEmpty()) return;
-    const Taps across = AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, RowWhole);
-    const Taps down = AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole);
-    // The source columns the part reads: each pixel's first one and those after it.
-    const int firstColumn = across.first.front();
-    const int columns = across.first.back() + (across.start.back() - across.start[across.start.size() - 2]) - firstColumn;
-    const size_t bytes = static_cast<size_t>(columns) * 4;
-    std::vector<std::uint16_t> sums(bytes);
-    std::vector<std::uint32_t> row(static_cast<size_t>(columns));
-    auto* rowBytes = reinterpret_cast<std::uint8_t*>(row.data());
-    // Each column's channels spread once a row: across, a column serves several result pixels.
-    std::vector<std::uint64_t> spread(static_cast<size_t>(columns));
-    for (int y = 0; y < wanted.Height(); ++y) {
-        const auto yi = static_cast<size_t>(y);
-        std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-        int from = down.first[yi];
-        for (int k = down.start[yi]; k < down.start[yi + 1]; ++k, ++from) {
-            const auto w = static_cast<std::uint16_t>(down.weights[static_cast<size_t>(k)]);
-            const std::uint8_t* in = source.ScanLine(from) + static_cast<size_t>(firstColumn) * 4;
-            for (size_t i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + w * in[i]);
+    // Down then across: each result row weighs the source rows it covers into one row of the
+    // source's columns, which is then weighed across.
+    void DownThenAcross(TBitmap& target, TPoint at)
+    {
+        std::vector<std::uint32_t> row(static_cast<size_t>(columns_));
+        std::vector<const std::uint8_t*> rows;
+        for (int y = 0; y < wanted_.Height(); ++y) {
+            rows.clear();
+            for (int k = down_.start[Index(y)]; k < down_.start[Index(y) + 1]; ++k)
+                rows.push_back(source_.ScanLine(down_.first[Index(y)] + k - down_.start[Index(y)]) + Index(firstColumn_) * 4);
+            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(row.data()), Index(columns_) * 4);
+            WeighAcross(row.data(), Out(target, at, y));
         }
-        for (size_t i = 0; i < bytes; ++i) rowBytes[i] = static_cast<std::uint8_t>((sums[i] + ColumnWhole / 2) >> 8);
-        std::transform(row.begin(), row.end(), spread.begin(), Spread);
+    }
 
-        auto* out = reinterpret_cast<std::uint32_t*>(target.ScanLine(at.Y + y)) + at.X;
-        const int* weight = across.weights.data();
-        for (int x = 0; x < wanted.Width(); ++x) {
-            const auto xi = static_cast<size_t>(x);
+    // Across then down, for a picture made taller: a result row reads at most two source rows,
+    // and several result rows read the same ones, so each source row is weighed across only once.
+    void AcrossThenDown(TBitmap& target, TPoint at)
+    {
+        const size_t width = Index(wanted_.Width());
+        std::vector<std::uint32_t> kept[2] = {std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(width)};
+        int keptRow[2] = {-1, -1};
+        std::vector<const std::uint8_t*> rows;
+        for (int y = 0; y < wanted_.Height(); ++y) {
+            rows.clear();
+            for (int k = down_.start[Index(y)]; k < down_.start[Index(y) + 1]; ++k) {
+                const int from = down_.first[Index(y)] + k - down_.start[Index(y)];
+                const size_t slot = Index(from % 2);
+                if (keptRow[slot] != from) {
+                    WeighAcross(reinterpret_cast<const std::uint32_t*>(source_.ScanLine(from)) + firstColumn_, kept[slot].data());
+                    keptRow[slot] = from;
+                }
+                rows.push_back(reinterpret_cast<const std::uint8_t*>(kept[slot].data()));
+            }
+            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(Out(target, at, y)), width * 4);
+        }
+    }
+
+private:
+    static size_t Index(int i) { return static_cast<size_t>(i); }
+
+    std::uint32_t* Out(TBitmap& target, TPoint at, int y) const
+    {
+        return reinterpret_cast<std::uint32_t*>(target.ScanLine(at.Y + y)) + at.X;
+    }
+
+    // Bytes of rows, weighed in parts of ColumnWhole, summed and rounded into out.
+    void WeighRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes)
+    {
+        if (rows.size() == 2) {
+            // The common case in one pass, with the same sums.
+            const auto w0 = static_cast<std::uint16_t>(weights[0]), w1 = static_cast<std::uint16_t>(weights[1]);
+            const std::uint8_t *a = rows[0], *b = rows[1];
+            for (size_t i = 0; i < bytes; ++i)
+                out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(w0 * a[i] + w1 * b[i] + ColumnWhole / 2) >> 8);
+            return;
+        }
+        sums_.assign(bytes, 0);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const auto w = static_cast<std::uint16_t>(weights[k]);
+            const std::uint8_t* in = rows[k];
+            for (size_t i = 0; i < bytes; ++i) sums_[i] = static_cast<std::uint16_t>(sums_[i] + w * in[i]);
+        }
+        for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>((sums_[i] + ColumnWhole / 2) >> 8);
+    }
+
+    // One row of the source's columns the part reads, weighed across into the result's pixels.
+    void WeighAcross(const std::uint32_t* in, std::uint32_t* out)
+    {
+        // Each column's channels are spread once: across, a column serves several result pixels.
+        std::transform(in, in + columns_, spread_.begin(), Spread);
+        if (!pairs_.empty()) {
+            // Made wider, a result pixel reads one column and the next.
+            for (size_t x = 0; x < pairs_.size(); ++x) {
+                const std::uint64_t* p = spread_.data() + pairs_[x].offset;
+                const auto w = static_cast<std::uint64_t>(pairs_[x].weight);
+                out[x] = Gather(w * p[0] + (RowWhole - w) * p[1]);
+            }
+            return;
+        }
+        const int* weight = across_.weights.data();
+        for (int x = 0; x < wanted_.Width(); ++x) {
             std::uint64_t sum = 0;
-            const std::uint64_t* p = spread.data() + (across.first[xi] - firstColumn);
-            for (const int* end = across.weights.data() + across.start[xi + 1]; weight != end; ++weight, ++p)
+            const std::uint64_t* p = spread_.data() + (across_.first[Index(x)] - firstColumn_);
+            for (const int* end = across_.weights.data() + across_.start[Index(x) + 1]; weight != end; ++weight, ++p)
                 sum += static_cast<std::uint64_t>(*weight) * *p;
             out[x] = Gather(sum);
         }
     }
+
+    const TBitmap& source_;
+    const TRect wanted_;
+    const Taps across_, down_;
+    const int firstColumn_, columns_;
+    std::vector<std::uint64_t> spread_;
+    // Made wider: each result pixel's first column (from the first the part reads) and its weight.
+    struct Pair {
+        int offset;
+        int weight;
+    };
+    std::vector<Pair> pairs_;
+    std::vector<std::uint16_t> sums_;
+};
+
+}  // namespace
+
+// Separable, in the order that weighs fewer pixels twice. Made smaller or kept as tall, each
+// result row weighs its source rows first; made taller, each source row is weighed across first.
+void ScaleSmooth(const TBitmap& source, int width, int height, const TRect& part, TBitmap& target, TPoint at)
+{
+    const TRect wanted = part.Intersect({0, 0, width, height});
+    if (source.Empty() || wanted.IsEmpty()) return;
+    SmoothScaler scaler(source, width, height, wanted);
+    if (height > source.PixelHeight())
+        scaler.AcrossThenDown(target, at);
+    else
+        scaler.DownThenAcross(target, at);
 }
 
 TBitmap ScaleSmooth(const TBitmap& source, int width, int height)
