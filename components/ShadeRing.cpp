@@ -8,10 +8,14 @@ namespace {
 constexpr float InnerRadiusSquared = 0.5929f;  // 0.77 squared
 constexpr float InnerTint = 0.16f;
 
-// Round to nearest, halves to even (the default rounding mode).
+// Round to nearest, halves to even, as nearbyint does in the default rounding mode, without a
+// call into the maths library for every channel: past 2^23 a float has no fraction bits, so
+// adding it rounds the blend and taking it away again is exact. Blends lie in 0 to 255.
 std::uint8_t Blend(std::uint8_t base, std::uint8_t ring, float w)
 {
-    return static_cast<std::uint8_t>(std::nearbyint(static_cast<float>(base) * (1.0f - w) + static_cast<float>(ring) * w));
+    constexpr float NoFraction = 8388608.0f;
+    const float blend = static_cast<float>(base) * (1.0f - w) + static_cast<float>(ring) * w;
+    return static_cast<std::uint8_t>((blend + NoFraction) - NoFraction);
 }
 
 }  // namespace
