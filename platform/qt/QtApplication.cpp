@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include <optional>
+#include <utility>
 
 #include "../Application.h"
 #include "../Icon.h"
@@ -101,6 +102,7 @@ void TApplication::Run()
     // While the mouse is on a popup, the loop wakes now and then to see whether it left.
     QTimer mouseWatch;
     mouseWatch.setInterval(100);
+    bool awaitedFrame = false;
     while (!terminated_) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -108,8 +110,14 @@ void TApplication::Run()
         // The classic loop paints before it idles: a window on its way to the screen is work
         // still to come, and the idle handler's work would only hold its first frame back.
         if (WindowsOnTheirWay()) {
+            awaitedFrame = true;
             if (!patience.isActive()) patience.start();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+            continue;
+        }
+        // Nor should it compete with the display server putting that frame up.
+        if (std::exchange(awaitedFrame, false)) {
+            QGuiApplication::sync();
             continue;
         }
         const bool done = Idle();
