@@ -121,6 +121,9 @@ TEST(Bitmap, SmoothScalingAveragesDownAndBlendsUp)
     EXPECT_EQ(halved.Pixel(0, 0), clBlack);
     EXPECT_EQ(halved.Pixel(0, 1), clWhite);
     EXPECT_EQ(single.Pixel(0, 0), 0x808080);
+    const TBitmap taller = ScaleSmooth(ScaleSmooth(column, 1, 2), 1, 4);
+    EXPECT_EQ((std::vector<TColor>{taller.Pixel(0, 0), taller.Pixel(0, 1), taller.Pixel(0, 2), taller.Pixel(0, 3)}),
+              (std::vector<TColor>{clBlack, 0x404040, 0xBFBFBF, clWhite}));
     EXPECT_EQ(ScaleSmooth(stripes, 3, 5).Height(), 5);
     EXPECT_TRUE(ScaleSmooth(TBitmap(), 3, 3).Pixel(1, 1) == clWhite) << "nothing to scale: a blank bitmap";
 }
