@@ -59,7 +59,8 @@ Taps AxisTaps(int from, int to, int begin, int end, int whole)
 }
 
 // Columns are weighed in 8-bit parts, so that a weighted byte fits 16 bits and whole rows of
-// bytes are summed as vectors of 16-bit numbers.
+// bytes are summed as vectors of 16-bit numbers; so are the two columns a pixel of a wider
+// picture blends.
 constexpr int ColumnWhole = 1 << 8;
 
 // Rows are weighed in 12-bit parts, the three channels of a pixel 21 bits apart, so that one
@@ -85,17 +86,30 @@ public:
     SmoothScaler(const TBitmap& source, int width, int height, const TRect& wanted)
         : source_(source),
           wanted_(wanted),
-          across_(AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, RowWhole)),
+          wider_(width >= source.PixelWidth()),
+          across_(AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, wider_ ? ColumnWhole : RowWhole)),
           down_(AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole)),
           firstColumn_(across_.first.front()),
           // The source columns the part reads: each pixel's first one and those after it.
           columns_(across_.first.back() + (across_.start.back() - across_.start[across_.start.size() - 2]) - firstColumn_),
-          // One more, never weighed, for the second tap of a pixel that reads only the last column.
-          spread_(static_cast<size_t>(columns_) + 1)
+          spread_(wider_ ? 0 : static_cast<size_t>(columns_))
     {
-        if (width < source.PixelWidth()) return;
-        for (size_t x = 0; x < across_.first.size(); ++x)
-            pairs_.push_back({across_.first[x] - firstColumn_, across_.weights[Index(across_.start[x])]});
+        if (!wider_) return;
+        // Made wider, a result pixel blends one column and the next (itself at the last), with
+        // the first one's weight for each of its bytes.
+        const size_t pixels = Index(wanted.Width());
+        first_.resize(pixels);
+        second_.resize(pixels);
+        firstWeights_.resize(pixels * 4);
+        for (size_t x = 0; x < pixels; ++x) {
+            const int taps = across_.start[x + 1] - across_.start[x];
+            first_[x] = across_.first[x] - firstColumn_;
+            second_[x] = first_[x] + taps - 1;
+            std::fill_n(firstWeights_.begin() + static_cast<std::ptrdiff_t>(x * 4), 4,
+                        static_cast<std::uint16_t>(across_.weights[Index(across_.start[x])]));
+        }
+        firsts_.resize(pixels);
+        seconds_.resize(pixels);
     }
 
     // Down then across: each result row weighs the source rows it covers into one row of the
@@ -167,17 +181,24 @@ private:
     // One row of the source's columns the part reads, weighed across into the result's pixels.
     void WeighAcross(const std::uint32_t* in, std::uint32_t* out)
     {
-        // Each column's channels are spread once: across, a column serves several result pixels.
-        std::transform(in, in + columns_, spread_.begin(), Spread);
-        if (!pairs_.empty()) {
-            // Made wider, a result pixel reads one column and the next.
-            for (size_t x = 0; x < pairs_.size(); ++x) {
-                const std::uint64_t* p = spread_.data() + pairs_[x].offset;
-                const auto w = static_cast<std::uint64_t>(pairs_[x].weight);
-                out[x] = Gather(w * p[0] + (RowWhole - w) * p[1]);
+        if (wider_) {
+            // The two columns of each pixel side by side, then all their bytes blended as vectors.
+            for (size_t x = 0; x < first_.size(); ++x) {
+                firsts_[x] = in[first_[x]];
+                seconds_[x] = in[second_[x]];
             }
+            const auto* a = reinterpret_cast<const std::uint8_t*>(firsts_.data());
+            const auto* b = reinterpret_cast<const std::uint8_t*>(seconds_.data());
+            auto* bytes = reinterpret_cast<std::uint8_t*>(out);
+            for (size_t i = 0; i < firstWeights_.size(); ++i) {
+                const std::uint16_t w = firstWeights_[i];
+                bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(w * a[i] + (ColumnWhole - w) * b[i] + ColumnWhole / 2) >> 8);
+            }
+            for (size_t x = 0; x < first_.size(); ++x) out[x] |= 0xFF000000u;
             return;
         }
+        // Each column's channels are spread once: across, a column serves several result pixels.
+        std::transform(in, in + columns_, spread_.begin(), Spread);
         const int* weight = across_.weights.data();
         for (int x = 0; x < wanted_.Width(); ++x) {
             std::uint64_t sum = 0;
@@ -190,15 +211,15 @@ private:
 
     const TBitmap& source_;
     const TRect wanted_;
+    const bool wider_;
     const Taps across_, down_;
     const int firstColumn_, columns_;
     std::vector<std::uint64_t> spread_;
-    // Made wider: each result pixel's first column (from the first the part reads) and its weight.
-    struct Pair {
-        int offset;
-        int weight;
-    };
-    std::vector<Pair> pairs_;
+    // Made wider: each result pixel's two columns (from the first the part reads), the first
+    // one's weight for each byte, and one row's pixels of those columns.
+    std::vector<int> first_, second_;
+    std::vector<std::uint16_t> firstWeights_;
+    std::vector<std::uint32_t> firsts_, seconds_;
     std::vector<std::uint16_t> sums_;
 };
 
