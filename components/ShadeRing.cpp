@@ -1,5 +1,6 @@
 #include "ShadeRing.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -26,6 +27,15 @@ void ShadeRing(TBitmap& image, int maxX, int maxY, float intensity, TColor color
     if (maxX < 1 || maxY < 1 || maxX >= image.PixelWidth() || maxY >= image.PixelHeight()) return;
     const std::uint8_t ringRed = color & 0xFF, ringGreen = (color >> 8) & 0xFF, ringBlue = (color >> 16) & 0xFF;
     const float stepX = 2.0f / static_cast<float>(maxX), stepY = 2.0f / static_cast<float>(maxY);
+    // Inside the inner radius every pixel takes the same tint: its blends, by base value, once.
+    const float innerWeight = InnerTint * intensity;
+    std::array<std::array<std::uint8_t, 256>, 3> inner;
+    for (int base = 0; base < 256; ++base) {
+        const auto b = static_cast<std::uint8_t>(base);
+        inner[0][b] = Blend(b, ringBlue, innerWeight);
+        inner[1][b] = Blend(b, ringGreen, innerWeight);
+        inner[2][b] = Blend(b, ringRed, innerWeight);
+    }
     for (int row = 0; row <= maxY; ++row) {
         const float y = static_cast<float>(row) * stepY - 1.0f;
         std::uint8_t* pixel = image.ScanLine(row);
@@ -33,16 +43,17 @@ void ShadeRing(TBitmap& image, int maxX, int maxY, float intensity, TColor color
             const float x = static_cast<float>(column) * stepX - 1.0f;
             const float d = x * x + y * y;
             if (d >= 1.0f) continue;
+            if (d < InnerRadiusSquared) {
+                for (size_t channel = 0; channel < 3; ++channel) pixel[channel] = inner[channel][pixel[channel]];
+                continue;
+            }
             std::uint8_t blue = pixel[0], green = pixel[1], red = pixel[2];
-            float w = InnerTint;
-            if (d >= InnerRadiusSquared) {
-                w = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
-                if (whiteCore) {
-                    w = 2.0f * w;
-                    if (w > 1.0f) {
-                        blue = green = red = 0xFF;
-                        w = 2.0f - w;
-                    }
+            float w = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
+            if (whiteCore) {
+                w = 2.0f * w;
+                if (w > 1.0f) {
+                    blue = green = red = 0xFF;
+                    w = 2.0f - w;
                 }
             }
             w = w * intensity;

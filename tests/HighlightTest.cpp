@@ -12,7 +12,7 @@ namespace {
 
 TColor RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-TEST(ShadeRing, WorkedPixelsOnBlack)
+TEST(ShadeRing, WorkedPixels)
 {
     struct Case {
         float intensity;
@@ -20,11 +20,13 @@ TEST(ShadeRing, WorkedPixelsOnBlack)
         int x, y;
         TColor expected;
         TColor ring = clYellow;
+        TColor background = clBlack;
     };
     const Case cases[] = {
         {0.5f, false, 32, 32, RGB(20, 20, 0)},     // inside 0.77: the even tint, 0.16 x 0.5
         {0.5f, false, 4, 32, RGB(128, 128, 0)},    // radius 0.875: 127.5 rounds to even
         {0.5f, false, 4, 32, RGB(126, 0, 2), RGB(253, 1, 3)},  // and so do 126.5, 0.5 and 1.5
+        {0.5f, false, 32, 32, RGB(112, 112, 92), clYellow, RGB(100, 100, 100)},  // the tint over grey
         {1.0f, true, 4, 32, RGB(255, 255, 255)},   // the bright ring's middle turns white
         {1.0f, true, 32, 32, RGB(41, 41, 0)},      // the white core leaves the inner tint alone
         {0.5f, false, 0, 0, RGB(0, 0, 0)},         // corners keep the background
@@ -33,7 +35,7 @@ TEST(ShadeRing, WorkedPixelsOnBlack)
     };
     for (const Case& c : cases) {
         TBitmap image(65, 65);
-        image.Fill(clBlack);
+        image.Fill(c.background);
         ShadeRing(image, 64, 64, c.intensity, c.ring, c.whiteCore);
         EXPECT_EQ(image.Pixel(c.x, c.y), c.expected) << c.x << "," << c.y << " intensity " << c.intensity;
     }
