@@ -80,50 +80,180 @@ std::uint32_t Gather(std::uint64_t sum)
     return 0xFF000000u | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
 
+size_t Index(int i) { return static_cast<size_t>(i); }
+
+// Bytes of N rows, weighed in parts of ColumnWhole, summed and rounded into out. The sum never
+// outgrows 16 bits, so a few rows are one pass of vectors.
+template <size_t N>
+void WeighFewRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes)
+{
+    const std::uint8_t* in[N];
+    std::uint16_t w[N];
+    for (size_t k = 0; k < N; ++k) {
+        in[k] = rows[k];
+        w[k] = static_cast<std::uint16_t>(weights[k]);
+    }
+    for (size_t i = 0; i < bytes; ++i) {
+        auto sum = static_cast<std::uint16_t>(ColumnWhole / 2);
+        for (size_t k = 0; k < N; ++k) sum = static_cast<std::uint16_t>(sum + w[k] * in[k][i]);
+        out[i] = static_cast<std::uint8_t>(sum >> 8);
+    }
+}
+
+// Any number of rows, summed a row at a time.
+void WeighRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes)
+{
+    switch (rows.size()) {
+    case 2: return WeighFewRows<2>(rows, weights, out, bytes);
+    case 3: return WeighFewRows<3>(rows, weights, out, bytes);
+    default: break;
+    }
+    std::vector<std::uint16_t> sums(bytes, static_cast<std::uint16_t>(ColumnWhole / 2));
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const auto w = static_cast<std::uint16_t>(weights[k]);
+        const std::uint8_t* in = rows[k];
+        for (size_t i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + w * in[i]);
+    }
+    for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(sums[i] >> 8);
+}
+
+// One row of the source's columns a part reads, weighed across into the part's pixels.
+class Across {
+public:
+    virtual ~Across() = default;
+    virtual void Weigh(const std::uint32_t* in, std::uint32_t* out) = 0;
+};
+
+// Made wider: a pixel blends one column and the next (itself at the last). The two columns of
+// each pixel are set side by side, then all their bytes blended as vectors.
+class BlendAcross final : public Across {
+public:
+    BlendAcross(const Taps& taps, int firstColumn)
+    {
+        const size_t pixels = taps.first.size();
+        first_.resize(pixels);
+        second_.resize(pixels);
+        firstWeights_.resize(pixels * 4);
+        for (size_t x = 0; x < pixels; ++x) {
+            first_[x] = taps.first[x] - firstColumn;
+            second_[x] = first_[x] + taps.start[x + 1] - taps.start[x] - 1;
+            std::fill_n(firstWeights_.begin() + static_cast<std::ptrdiff_t>(x * 4), 4,
+                        static_cast<std::uint16_t>(taps.weights[Index(taps.start[x])]));
+        }
+        firsts_.resize(pixels);
+        seconds_.resize(pixels);
+    }
+
+    void Weigh(const std::uint32_t* in, std::uint32_t* out) override
+    {
+        // Sizes and places held apart from the members, which the compiler cannot tell from out.
+        const size_t pixels = first_.size(), bytes = pixels * 4;
+        for (size_t x = 0; x < pixels; ++x) {
+            firsts_[x] = in[first_[x]];
+            seconds_[x] = in[second_[x]];
+        }
+        const auto* a = reinterpret_cast<const std::uint8_t*>(firsts_.data());
+        const auto* b = reinterpret_cast<const std::uint8_t*>(seconds_.data());
+        const std::uint16_t* weights = firstWeights_.data();
+        auto* blended = reinterpret_cast<std::uint8_t*>(out);
+        for (size_t i = 0; i < bytes; ++i) {
+            const std::uint16_t w = weights[i];
+            blended[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(w * a[i] + (ColumnWhole - w) * b[i] + ColumnWhole / 2) >> 8);
+        }
+        for (size_t x = 0; x < pixels; ++x) out[x] |= 0xFF000000u;
+    }
+
+private:
+    std::vector<int> first_, second_;  // from the first column the part reads
+    std::vector<std::uint16_t> firstWeights_;  // the first column's weight, for each byte
+    std::vector<std::uint32_t> firsts_, seconds_;
+};
+
+// Made narrower: a pixel averages the columns it covers. Every pixel weighs as many columns as
+// the widest one, the ones it does not cover with no weight, so a sum is a fixed few steps.
+class AverageAcross final : public Across {
+public:
+    AverageAcross(const Taps& taps, int firstColumn, int columns) : columns_(columns)
+    {
+        const size_t pixels = taps.first.size();
+        for (size_t x = 0; x < pixels; ++x) count_ = std::max(count_, Index(taps.start[x + 1] - taps.start[x]));
+        offsets_.resize(pixels);
+        weights_.assign(pixels * count_, 0);
+        for (size_t x = 0; x < pixels; ++x) {
+            offsets_[x] = taps.first[x] - firstColumn;
+            std::copy(taps.weights.begin() + taps.start[x], taps.weights.begin() + taps.start[x + 1],
+                      weights_.begin() + static_cast<std::ptrdiff_t>(x * count_));
+        }
+        // Past the columns, for the weightless steps of the last pixels.
+        spread_.assign(Index(columns) + count_ - 1, 0);
+    }
+
+    void Weigh(const std::uint32_t* in, std::uint32_t* out) override
+    {
+        // Each column's channels are spread once: a column serves several pixels.
+        std::transform(in, in + columns_, spread_.begin(), Spread);
+        switch (count_) {
+        case 2: Sum<2>(out); break;
+        case 3: Sum<3>(out); break;
+        default: Sum<0>(out); break;
+        }
+    }
+
+private:
+    template <size_t N>
+    void Sum(std::uint32_t* out) const
+    {
+        const size_t count = N ? N : count_, pixels = offsets_.size();
+        const int* offsets = offsets_.data();
+        const int* weights = weights_.data();
+        const std::uint64_t* spread = spread_.data();
+        for (size_t x = 0; x < pixels; ++x) {
+            const std::uint64_t* p = spread + offsets[x];
+            const int* w = weights + x * count;
+            std::uint64_t sum = 0;
+            for (size_t k = 0; k < count; ++k) sum += static_cast<std::uint64_t>(w[k]) * p[k];
+            out[x] = Gather(sum);
+        }
+    }
+
+    const int columns_;
+    size_t count_ = 1;
+    std::vector<int> offsets_;
+    std::vector<int> weights_;
+    std::vector<std::uint64_t> spread_;
+};
+
 // One scaling of source, for the destination pixels of wanted.
 class SmoothScaler {
 public:
     SmoothScaler(const TBitmap& source, int width, int height, const TRect& wanted)
         : source_(source),
           wanted_(wanted),
-          wider_(width >= source.PixelWidth()),
-          across_(AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, wider_ ? ColumnWhole : RowWhole)),
-          down_(AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole)),
-          firstColumn_(across_.first.front()),
-          // The source columns the part reads: each pixel's first one and those after it.
-          columns_(across_.first.back() + (across_.start.back() - across_.start[across_.start.size() - 2]) - firstColumn_),
-          spread_(wider_ ? 0 : static_cast<size_t>(columns_))
+          down_(AxisTaps(source.PixelHeight(), height, wanted.Top, wanted.Bottom, ColumnWhole))
     {
-        if (!wider_) return;
-        // Made wider, a result pixel blends one column and the next (itself at the last), with
-        // the first one's weight for each of its bytes.
-        const size_t pixels = Index(wanted.Width());
-        first_.resize(pixels);
-        second_.resize(pixels);
-        firstWeights_.resize(pixels * 4);
-        for (size_t x = 0; x < pixels; ++x) {
-            const int taps = across_.start[x + 1] - across_.start[x];
-            first_[x] = across_.first[x] - firstColumn_;
-            second_[x] = first_[x] + taps - 1;
-            std::fill_n(firstWeights_.begin() + static_cast<std::ptrdiff_t>(x * 4), 4,
-                        static_cast<std::uint16_t>(across_.weights[Index(across_.start[x])]));
-        }
-        firsts_.resize(pixels);
-        seconds_.resize(pixels);
+        const bool wider = width >= source.PixelWidth();
+        const Taps taps = AxisTaps(source.PixelWidth(), width, wanted.Left, wanted.Right, wider ? ColumnWhole : RowWhole);
+        firstColumn_ = taps.first.front();
+        // The source columns the part reads: each pixel's first one and those after it.
+        columns_ = taps.first.back() + (taps.start.back() - taps.start[taps.start.size() - 2]) - firstColumn_;
+        if (wider)
+            across_ = std::make_unique<BlendAcross>(taps, firstColumn_);
+        else
+            across_ = std::make_unique<AverageAcross>(taps, firstColumn_, columns_);
     }
 
     // Down then across: each result row weighs the source rows it covers into one row of the
     // source's columns, which is then weighed across.
     void DownThenAcross(TBitmap& target, TPoint at)
     {
-        std::vector<std::uint32_t> row(static_cast<size_t>(columns_));
+        std::vector<std::uint32_t> row(Index(columns_));
         std::vector<const std::uint8_t*> rows;
         for (int y = 0; y < wanted_.Height(); ++y) {
             rows.clear();
             for (int k = down_.start[Index(y)]; k < down_.start[Index(y) + 1]; ++k)
                 rows.push_back(source_.ScanLine(down_.first[Index(y)] + k - down_.start[Index(y)]) + Index(firstColumn_) * 4);
             WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(row.data()), Index(columns_) * 4);
-            WeighAcross(row.data(), Out(target, at, y));
+            across_->Weigh(row.data(), Out(target, at, y));
         }
     }
 
@@ -141,7 +271,7 @@ public:
                 const int from = down_.first[Index(y)] + k - down_.start[Index(y)];
                 const size_t slot = Index(from % 2);
                 if (keptRow[slot] != from) {
-                    WeighAcross(reinterpret_cast<const std::uint32_t*>(source_.ScanLine(from)) + firstColumn_, kept[slot].data());
+                    across_->Weigh(reinterpret_cast<const std::uint32_t*>(source_.ScanLine(from)) + firstColumn_, kept[slot].data());
                     keptRow[slot] = from;
                 }
                 rows.push_back(reinterpret_cast<const std::uint8_t*>(kept[slot].data()));
@@ -151,76 +281,16 @@ public:
     }
 
 private:
-    static size_t Index(int i) { return static_cast<size_t>(i); }
-
     std::uint32_t* Out(TBitmap& target, TPoint at, int y) const
     {
         return reinterpret_cast<std::uint32_t*>(target.ScanLine(at.Y + y)) + at.X;
     }
 
-    // Bytes of rows, weighed in parts of ColumnWhole, summed and rounded into out.
-    void WeighRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes)
-    {
-        if (rows.size() == 2) {
-            // The common case in one pass, with the same sums.
-            const auto w0 = static_cast<std::uint16_t>(weights[0]), w1 = static_cast<std::uint16_t>(weights[1]);
-            const std::uint8_t *a = rows[0], *b = rows[1];
-            for (size_t i = 0; i < bytes; ++i)
-                out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(w0 * a[i] + w1 * b[i] + ColumnWhole / 2) >> 8);
-            return;
-        }
-        sums_.assign(bytes, 0);
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const auto w = static_cast<std::uint16_t>(weights[k]);
-            const std::uint8_t* in = rows[k];
-            for (size_t i = 0; i < bytes; ++i) sums_[i] = static_cast<std::uint16_t>(sums_[i] + w * in[i]);
-        }
-        for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>((sums_[i] + ColumnWhole / 2) >> 8);
-    }
-
-    // One row of the source's columns the part reads, weighed across into the result's pixels.
-    void WeighAcross(const std::uint32_t* in, std::uint32_t* out)
-    {
-        if (wider_) {
-            // The two columns of each pixel side by side, then all their bytes blended as vectors.
-            for (size_t x = 0; x < first_.size(); ++x) {
-                firsts_[x] = in[first_[x]];
-                seconds_[x] = in[second_[x]];
-            }
-            const auto* a = reinterpret_cast<const std::uint8_t*>(firsts_.data());
-            const auto* b = reinterpret_cast<const std::uint8_t*>(seconds_.data());
-            auto* bytes = reinterpret_cast<std::uint8_t*>(out);
-            for (size_t i = 0; i < firstWeights_.size(); ++i) {
-                const std::uint16_t w = firstWeights_[i];
-                bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(w * a[i] + (ColumnWhole - w) * b[i] + ColumnWhole / 2) >> 8);
-            }
-            for (size_t x = 0; x < first_.size(); ++x) out[x] |= 0xFF000000u;
-            return;
-        }
-        // Each column's channels are spread once: across, a column serves several result pixels.
-        std::transform(in, in + columns_, spread_.begin(), Spread);
-        const int* weight = across_.weights.data();
-        for (int x = 0; x < wanted_.Width(); ++x) {
-            std::uint64_t sum = 0;
-            const std::uint64_t* p = spread_.data() + (across_.first[Index(x)] - firstColumn_);
-            for (const int* end = across_.weights.data() + across_.start[Index(x) + 1]; weight != end; ++weight, ++p)
-                sum += static_cast<std::uint64_t>(*weight) * *p;
-            out[x] = Gather(sum);
-        }
-    }
-
     const TBitmap& source_;
     const TRect wanted_;
-    const bool wider_;
-    const Taps across_, down_;
-    const int firstColumn_, columns_;
-    std::vector<std::uint64_t> spread_;
-    // Made wider: each result pixel's two columns (from the first the part reads), the first
-    // one's weight for each byte, and one row's pixels of those columns.
-    std::vector<int> first_, second_;
-    std::vector<std::uint16_t> firstWeights_;
-    std::vector<std::uint32_t> firsts_, seconds_;
-    std::vector<std::uint16_t> sums_;
+    const Taps down_;
+    int firstColumn_ = 0, columns_ = 0;
+    std::unique_ptr<Across> across_;
 };
 
 }  // namespace
