@@ -58,13 +58,14 @@ Taps AxisTaps(int from, int to, int begin, int end, int whole)
     return taps;
 }
 
-// Columns are weighed in 8-bit parts, so that a weighted byte fits 16 bits and whole rows of
-// bytes are summed as vectors of 16-bit numbers; so are the two columns a pixel of a wider
-// picture blends.
+// Down a column, rows are weighed in 8-bit parts, so that a weighted byte fits 16 bits and whole
+// rows of bytes are summed as vectors of 16-bit numbers; so are the two columns a pixel of a
+// wider picture blends.
 constexpr int ColumnWhole = 1 << 8;
 
-// Rows are weighed in 12-bit parts, the three channels of a pixel 21 bits apart, so that one
-// multiplication weighs them all: no weighted sum, rounding included, outgrows its 20 bits.
+// Along a row of a narrower picture, columns are weighed in 12-bit parts, the three channels of
+// a pixel 21 bits apart, so that one multiplication weighs them all: no weighted sum, rounding
+// included, outgrows its 20 bits.
 constexpr int RowWhole = 1 << 12, Lane = 21;
 
 std::uint64_t Spread(std::uint32_t p)
