@@ -12,8 +12,6 @@ here=$(dirname "$0")
 . "$here/windows.sh"
 start_virtual_display 1024 768
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 start_program() {
   "$program_path" &
   program=$!

@@ -13,12 +13,6 @@ here=$(dirname "$0")
 . "$here/windows.sh"
 start_virtual_display 1024 768
 
-fail() {
-  import -window root "$out/failure.png" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 alive() { kill -0 "$program" 2>/dev/null; }
 # Mapped windows of the program: a menu that drops down is one more.
 windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }

@@ -12,7 +12,6 @@ here=$(dirname "$0")
 . "$here/windows.sh"
 start_virtual_display 2048 1536
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # The share of the pixels of a screen part that a picture doubled from half the resolution
 # would not have: 0 for doubled pixels. PART is WxH+X+Y with even X and Y.
 undoubled() {

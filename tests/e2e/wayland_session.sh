@@ -16,8 +16,6 @@ here=$(dirname "$0")
 . "$here/windows.sh"
 start_virtual_display 1024 768
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-settings-test \
   QT_LOGGING_RULES="qt.qpa.plugin=true" "$program_path" 2>"$out/qt.log" &
 program=$!

@@ -2,6 +2,13 @@
 # Sourced by the end-to-end scripts: what is on the virtual display, seen from outside, and
 # waiting for it instead of sleeping.
 
+# Ends the run with a screenshot of how the screen looked, when the script keeps an output folder.
+fail() {
+  [ -z "${out:-}" ] || import -window root "$out/failure.png" 2>/dev/null || true
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
 # The ids of the shown windows of exactly that title, one a line.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 window_named() { windows_named "$1" | head -n 1; }
