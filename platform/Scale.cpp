@@ -101,15 +101,17 @@ void WeighFewRows(const std::vector<const std::uint8_t*>& rows, const int* weigh
     }
 }
 
-// Any number of rows, summed a row at a time.
-void WeighRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes)
+// Any number of rows, summed a row at a time in sums: the caller keeps it, so a picture needs
+// it once.
+void WeighRows(const std::vector<const std::uint8_t*>& rows, const int* weights, std::uint8_t* out, size_t bytes,
+               std::vector<std::uint16_t>& sums)
 {
     switch (rows.size()) {
     case 2: return WeighFewRows<2>(rows, weights, out, bytes);
     case 3: return WeighFewRows<3>(rows, weights, out, bytes);
     default: break;
     }
-    std::vector<std::uint16_t> sums(bytes, static_cast<std::uint16_t>(ColumnWhole / 2));
+    sums.assign(bytes, static_cast<std::uint16_t>(ColumnWhole / 2));
     for (size_t k = 0; k < rows.size(); ++k) {
         const auto w = static_cast<std::uint16_t>(weights[k]);
         const std::uint8_t* in = rows[k];
@@ -253,7 +255,8 @@ public:
             rows.clear();
             for (int k = down_.start[Index(y)]; k < down_.start[Index(y) + 1]; ++k)
                 rows.push_back(source_.ScanLine(down_.first[Index(y)] + k - down_.start[Index(y)]) + Index(firstColumn_) * 4);
-            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(row.data()), Index(columns_) * 4);
+            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(row.data()), Index(columns_) * 4,
+                      sums_);
             across_->Weigh(row.data(), Out(target, at, y));
         }
     }
@@ -277,7 +280,8 @@ public:
                 }
                 rows.push_back(reinterpret_cast<const std::uint8_t*>(kept[slot].data()));
             }
-            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(Out(target, at, y)), width * 4);
+            WeighRows(rows, down_.weights.data() + down_.start[Index(y)], reinterpret_cast<std::uint8_t*>(Out(target, at, y)), width * 4,
+                      sums_);
         }
     }
 
@@ -292,6 +296,7 @@ private:
     const Taps down_;
     int firstColumn_ = 0, columns_ = 0;
     std::unique_ptr<Across> across_;
+    std::vector<std::uint16_t> sums_;
 };
 
 }  // namespace
